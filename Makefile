@@ -1,0 +1,29 @@
+# Short cuts over the CMake presets. PRESET is one of release, debug, asan and tsan.
+PRESET ?= release
+SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+
+.PHONY: build packages configure test demo format check-format lint clean
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+packages:
+	@tools/install-packages
+
+configure: packages
+	cmake --preset $(PRESET)
+
+test: build
+	ctest --preset $(PRESET)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+lint: build
+	run-clang-tidy -quiet -p build/$(PRESET) -extra-arg=-Wno-unknown-warning-option '^$(CURDIR)/(?!build/)'
+
+clean:
+	rm -rf build

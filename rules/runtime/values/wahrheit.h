@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+
+namespace dravikrules_39_0 {
+
+/// The result of a rule condition. A rule states its error condition and reports wherever that is not `Falsch`.
+enum class Wahrheit {
+    Wahr = 0,                ///< True by the values.
+    WahrDurchAuslassung = 1, ///< True only because a value is missing.
+    Falsch = 2,
+};
+
+constexpr Wahrheit alsWahrheit(bool wahr)
+{
+    return wahr ? Wahrheit::Wahr : Wahrheit::Falsch;
+}
+
+/// False dominates, then omission.
+constexpr Wahrheit und3(Wahrheit erste, std::same_as<Wahrheit> auto... weitere)
+{
+    return std::max({erste, weitere...});
+}
+
+/// True dominates, then omission.
+constexpr Wahrheit oder3(Wahrheit erste, std::same_as<Wahrheit> auto... weitere)
+{
+    return std::min({erste, weitere...});
+}
+
+} // namespace dravikrules_39_0
