@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -226,6 +227,21 @@ void writeFile(const fs::path& path, std::string_view content)
 void writeStandardOutput(std::string_view content)
 {
     writeAll(STDOUT_FILENO, content);
+}
+
+TempDirectory::TempDirectory()
+{
+    std::string name = fs::temp_directory_path() / "tolvaren-XXXXXX";
+    if (::mkdtemp(name.data()) == nullptr) {
+        fail();
+    }
+    path_ = name;
+}
+
+TempDirectory::~TempDirectory()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
 }
 
 } // namespace tolvaren::platform

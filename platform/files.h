@@ -55,4 +55,19 @@ private:
 void writeFile(const std::filesystem::path& path, std::string_view content);
 void writeStandardOutput(std::string_view content);
 
+/// A fresh directory that only this user can enter. It disappears with all it holds.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
 } // namespace tolvaren::platform

@@ -1,8 +1,6 @@
 #include "tests/support/files.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 
 namespace tolvaren::test {
 
@@ -13,25 +11,10 @@ fs::path sourcePath(std::string_view relative)
     return fs::path(TOLVAREN_SOURCE_DIR) / relative;
 }
 
-TempDirectory::TempDirectory()
-{
-    std::string name = fs::temp_directory_path() / "tolvaren-test-XXXXXX";
-    if (::mkdtemp(name.data()) == nullptr) {
-        throw std::runtime_error("cannot create " + name);
-    }
-    path_ = name;
-}
-
-TempDirectory::~TempDirectory()
-{
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 std::vector<std::string> TempDirectory::names() const
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path_)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path())) {
         names.push_back(entry.path().filename());
     }
     std::ranges::sort(names);
