@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rules/runtime/dates/datum_bereich.h"
+#include "rules/runtime/dates/teilbekanntes_datum.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -43,17 +46,11 @@ struct StringFormat {
     bool noValueValidation = false; ///< The value is neither checked nor converted.
 };
 
-/// Which parts of a date may be written as zeros. Each kind includes those before it.
-enum class TeilBekanntArt { Bekannt = 0, TagOptional = 1, MonatOptional = 2, JahrOptional = 3 };
-
 struct DatumFormat {
     std::string_view datumsformat; ///< Such as "dd.MM.yyyy". Day and month alone lie in the tax year.
     bool jahrespruefung = false;   ///< Years before 1900 are refused.
     TeilBekanntArt teilBekanntArt = TeilBekanntArt::Bekannt;
 };
-
-/// What it means when a range without years ends before it starts.
-enum class BereichsOption { GleichesJahr = 0, EndeImFolgejahr = 1, AnfangImVorjahr = 2 };
 
 struct DatumBereichFormat {
     std::string_view datumsformat; ///< Of each of the two dates.
