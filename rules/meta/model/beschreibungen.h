@@ -16,6 +16,9 @@
 
 namespace dravikrules_39_0 {
 
+/// Stands in for the tax year of a data kind that has none.
+inline constexpr int JahrOhneVZ = 2000;
+
 enum class SortOrder { Aufsteigend = 0, Absteigend = 1 };
 
 struct SortInfoEintrag {

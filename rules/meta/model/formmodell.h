@@ -37,6 +37,9 @@ struct ElementInfo {
     std::vector<long> maxIndices;
     int maxUSB = KeinUntersachbereich; ///< That of the top-level container.
 
+    /// Whether there is one index for each limit, and each lies between 1 and its limit.
+    bool hatVorkommen(IndexSpan indizes) const;
+
     /// Null for a container.
     const FeldInfo* alsFeld() const;
     /// Null for a field.
@@ -133,10 +136,12 @@ public:
     bool hatUntersachbereiche() const { return hatUntersachbereiche_; }
 
 private:
-    void baueContainer(std::span<const ContainerBeschreibung> zeilen, std::size_t erstePosition);
+    void baueContainer(std::span<const ContainerBeschreibung> zeilen);
     void baueFelder(std::span<const FeldBeschreibung> zeilen);
     void haengeFelderEin();
     void baueRegeln(std::span<const RegelBeschreibung> zeilen);
+    template <typename Entity, typename... Argumente>
+    const Entity* erzeugeEntity(const Argumente&... argumente);
     void trageEin(std::string_view name, const ElementInfo& element);
     ContainerInfo& containerUm(std::string_view pfad);
     RegelReferenz loeseAuf(const RefFeldBeschreibung& referenz, const FeldInfo& feld) const;
@@ -146,7 +151,7 @@ private:
     std::vector<ContainerInfo> container_;
     std::vector<const ContainerInfo*> abschnitte_;
     std::vector<RegelInfo> regeln_;
-    std::vector<std::unique_ptr<const IFormatDefinition>> formate_;
+    std::unordered_map<const FormatBeschreibung*, std::unique_ptr<const IFormatDefinition>> formate_;
     std::vector<std::unique_ptr<const IMetaEntity>> entities_;
     std::unordered_map<std::string_view, const ElementInfo*> elementZuName_;
     std::unordered_map<int, const FeldInfo*> feldZuNummer_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/meta/model/formmodell.h"
+#include "rules/runtime/dates/datum_zeit.h"
 
 #include <bitset>
 #include <map>
@@ -9,10 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace boost::posix_time {
-class ptime;
-}
 
 namespace dravikrules_39_0 {
 
@@ -46,7 +43,7 @@ public:
     virtual const std::string& getVZ() const = 0;
     /// 2000 for a data kind that is not organised by tax year.
     virtual int getVZZahl() const = 0;
-    virtual const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const = 0;
+    virtual DatumZeit getVZFuerDatumsErgaenzung() const = 0;
     virtual bool istVZbasiert() const = 0;
     virtual char getDezimaltrenner() const = 0;
     /// A source data kind also reports with the Sorn error texts.

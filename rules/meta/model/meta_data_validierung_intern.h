@@ -2,8 +2,6 @@
 
 #include "rules/meta/model/meta_data_validierung.h"
 
-#include <memory>
-
 namespace dravikrules_39_0 {
 
 /// The validation view over a typed model, which must outlive it.
@@ -11,7 +9,6 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
 public:
     /// Throws `std::out_of_range` when the year for completing dates lies outside 1400 to 9999.
     explicit MetaDataValidierungIntern(const Formmodell& modell);
-    ~MetaDataValidierungIntern() override;
 
     const Formmodell& getModell() const override { return modell_; }
     void setErlaubteZeichen(std::u16string_view zeichen) override;
@@ -22,7 +19,7 @@ public:
     const std::string& getAppVersion() const override;
     const std::string& getVZ() const override;
     int getVZZahl() const override;
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return *datumsErgaenzung_; }
+    DatumZeit getVZFuerDatumsErgaenzung() const override { return datumsErgaenzung_; }
     bool istVZbasiert() const override { return modell_.getDatenart().vzBasiert; }
     char getDezimaltrenner() const override { return modell_.getDatenart().dezimaltrenner; }
     bool istQuelldatenart() const override { return modell_.getDatenart().quelldatenart; }
@@ -61,7 +58,7 @@ private:
     std::string version_;
     std::string appVersion_;
     std::string vz_;
-    std::unique_ptr<const boost::posix_time::ptime> datumsErgaenzung_;
+    DatumZeit datumsErgaenzung_;
     std::vector<std::string> usbIndexFelder_;
     SortInfo sortInfo_;
     ZeichenMenge erlaubteZeichen_;

@@ -54,6 +54,13 @@ private:
     mutable MetaEntity werte_;
 };
 
+/// Null when there is no parameter of exactly this type at the position.
+template <typename T>
+const T* parameterAls(const MetaParameter& parameter, std::size_t position)
+{
+    return position < parameter.size() ? boost::any_cast<T>(&parameter[position]) : nullptr;
+}
+
 /// The entities of a list of typed records.
 template <typename Info>
 auto entitiesVon(const std::vector<const Info*>& infos)
