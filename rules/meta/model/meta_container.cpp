@@ -8,14 +8,16 @@ namespace {
 const SchluesselMenge& containerSchluessel()
 {
     using C = IMetaContainer;
-    static const SchluesselMenge schluessel{C::KEY_Name, C::KEY_PfadName, C::KEY_ContainerListe, C::KEY_RegelListe,
-        C::KEY_FelderListe, C::KEY_MaxIndices, C::KEY_MaxIndex, C::KEY_MaxUSB, C::KEY_USBIndexFeld, C::KEY_IndexFields};
+    static const SchluesselMenge schluessel{
+        C::KEY_Name,       C::KEY_PfadName, C::KEY_ContainerListe, C::KEY_RegelListe,   C::KEY_FelderListe,
+        C::KEY_MaxIndices, C::KEY_MaxIndex, C::KEY_MaxUSB,         C::KEY_USBIndexFeld, C::KEY_IndexFields};
     return schluessel;
 }
 
 } // namespace
 
-MetaContainer::MetaContainer(const ContainerInfo& info) : LazyEntity(containerSchluessel()), info_(info), name_(info.name)
+MetaContainer::MetaContainer(const ContainerInfo& info)
+    : LazyEntity(containerSchluessel()), info_(info), name_(info.name)
 {}
 
 void MetaContainer::beschreibe(MetaEntity& werte) const

@@ -157,7 +157,8 @@ const std::vector<long>& MetaDataValidierungIntern::getContainerMaxIndices(std::
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(std::string_view pfad) const
 {
-    return wertAls<const std::vector<const IMetaFeld*>*>(*verlangeContainer(pfad).meta, IMetaContainer::KEY_IndexFields);
+    return wertAls<const std::vector<const IMetaFeld*>*>(*verlangeContainer(pfad).meta,
+                                                         IMetaContainer::KEY_IndexFields);
 }
 
 int MetaDataValidierungIntern::getMaxUSB(std::string_view uniqueName) const
@@ -201,7 +202,8 @@ const std::vector<RtInternalIdentifier>&
 MetaDataValidierungIntern::getReferenzierteFeldIdentifier(std::string_view regel) const
 {
     if (const RegelInfo* info = modell_.findeRegel(regel)) {
-        return wertAls<std::vector<RtInternalIdentifier>>(*info->meta, IMetaRegel::KEY_ReferenzierteFeldIdentifierIntern);
+        return wertAls<std::vector<RtInternalIdentifier>>(*info->meta,
+                                                          IMetaRegel::KEY_ReferenzierteFeldIdentifierIntern);
     }
     static const std::vector<RtInternalIdentifier> keine;
     return keine;

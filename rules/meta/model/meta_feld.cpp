@@ -12,25 +12,37 @@ namespace {
 using F = IMetaFeld;
 
 /// The keys that the format answers and the field passes on as they are.
-constexpr std::array FormatSchluessel{
-    F::KEY_Feldtyp, F::KEY_Muster, F::KEY_Zeilenumbruch, F::KEY_Vorzeichen, F::KEY_Nachkommastellen,
-    F::KEY_MaxNachkommastellen, F::KEY_Vorkommastellen, F::KEY_NullErlaubt, F::KEY_FuehrendeNullen, F::KEY_Format,
-    F::KEY_WertWahr, F::KEY_WertFalsch, F::KEY_EnumerationWerte, F::KEY_EnumerationOberflaechenwerte,
-    F::KEY_TeilBekanntArt, F::KEY_NoValueValidation, F::KEY_SValue};
+constexpr std::array FormatSchluessel{F::KEY_Feldtyp,
+                                      F::KEY_Muster,
+                                      F::KEY_Zeilenumbruch,
+                                      F::KEY_Vorzeichen,
+                                      F::KEY_Nachkommastellen,
+                                      F::KEY_MaxNachkommastellen,
+                                      F::KEY_Vorkommastellen,
+                                      F::KEY_NullErlaubt,
+                                      F::KEY_FuehrendeNullen,
+                                      F::KEY_Format,
+                                      F::KEY_WertWahr,
+                                      F::KEY_WertFalsch,
+                                      F::KEY_EnumerationWerte,
+                                      F::KEY_EnumerationOberflaechenwerte,
+                                      F::KEY_TeilBekanntArt,
+                                      F::KEY_NoValueValidation,
+                                      F::KEY_SValue};
 
 const SchluesselMenge& feldSchluessel()
 {
     static const SchluesselMenge schluessel = [] {
-        SchluesselMenge alle{
-            F::KEY_Name, F::KEY_PfadName, F::KEY_UniqueName, F::KEY_Validierung, F::KEY_MaxZeile, F::KEY_MaxIndices,
-            F::KEY_MinLaenge, F::KEY_MaxLaenge, F::KEY_Fehlertext, F::KEY_EnumerationCategoryValues,
-            F::KEY_DezimalTrenner, F::KEY_FormatKennzeichen, F::KEY_Sonderdruck, F::KEY_EingefuegtKennzeichen,
-            F::KEY_ErsteSeiteFeld, F::KEY_Pflichtfeld, F::KEY_VordruckPflichtfeld, F::KEY_ExplicitlyMandatory,
-            F::KEY_VordruckZeilennummer, F::KEY_DruckText, F::KEY_OberflaechenText, F::KEY_GlobalesFeld,
-            F::KEY_TransientField, F::KEY_IndexField, F::KEY_SbKz, F::KEY_SbKzRepetition1,
-            F::KEY_IndexFieldRequired4SbKzQuery,
-            // These never hold a value.
-            F::KEY_WertZuordnung, "EnumerationFreitextBezeichnung", "InterneNr"};
+        SchluesselMenge alle{F::KEY_Name, F::KEY_PfadName, F::KEY_UniqueName, F::KEY_Validierung, F::KEY_MaxZeile,
+                             F::KEY_MaxIndices, F::KEY_MinLaenge, F::KEY_MaxLaenge, F::KEY_Fehlertext,
+                             F::KEY_EnumerationCategoryValues, F::KEY_DezimalTrenner, F::KEY_FormatKennzeichen,
+                             F::KEY_Sonderdruck, F::KEY_EingefuegtKennzeichen, F::KEY_ErsteSeiteFeld,
+                             F::KEY_Pflichtfeld, F::KEY_VordruckPflichtfeld, F::KEY_ExplicitlyMandatory,
+                             F::KEY_VordruckZeilennummer, F::KEY_DruckText, F::KEY_OberflaechenText,
+                             F::KEY_GlobalesFeld, F::KEY_TransientField, F::KEY_IndexField, F::KEY_SbKz,
+                             F::KEY_SbKzRepetition1, F::KEY_IndexFieldRequired4SbKzQuery,
+                             // These never hold a value.
+                             F::KEY_WertZuordnung, "EnumerationFreitextBezeichnung", "InterneNr"};
         alle.insert(FormatSchluessel.begin(), FormatSchluessel.end());
         return alle;
     }();

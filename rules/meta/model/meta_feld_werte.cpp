@@ -84,7 +84,8 @@ boost::any MetaFeld::validiere(const MetaParameter& parameter) const
     if (defdaten == nullptr && brauchtDefinitionsdaten()) {
         return ValidType::NichtGeprueft;
     }
-    if (pruefeEinzelwert(wert, RtExternalIdentifier(info_.pfad, {1, 1}, 1), erzeugeKonvertierungsInformation(nullptr), defdaten)) {
+    if (pruefeEinzelwert(wert, RtExternalIdentifier(info_.pfad, {1, 1}, 1), erzeugeKonvertierungsInformation(nullptr),
+                         defdaten)) {
         throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + info_.pfad + "' nicht gueltig.");
     }
     return true;

@@ -8,11 +8,11 @@ namespace {
 const SchluesselMenge& regelSchluessel()
 {
     using R = IMetaRegel;
-    static const SchluesselMenge schluessel{
-        R::KEY_Name, R::KEY_PfadName, R::KEY_Fehlercode, R::KEY_Fehlertext, R::KEY_Regelart, R::KEY_RefFelder,
-        R::KEY_ReferenzierteFeldIdentifierIntern, R::KEY_Fehlerfeld,
-        // These never hold a value.
-        "Container", "RefVordrucke", "RefIdentifier"};
+    static const SchluesselMenge schluessel{R::KEY_Name, R::KEY_PfadName, R::KEY_Fehlercode, R::KEY_Fehlertext,
+                                            R::KEY_Regelart, R::KEY_RefFelder, R::KEY_ReferenzierteFeldIdentifierIntern,
+                                            R::KEY_Fehlerfeld,
+                                            // These never hold a value.
+                                            "Container", "RefVordrucke", "RefIdentifier"};
     return schluessel;
 }
 
