@@ -17,7 +17,7 @@ struct FeldReferenz {
 };
 
 /// Reads "Name[1,-1]" or, with an Untersachbereich, "Name[-1][1,2]".
-/// Throws `boost::bad_lexical_cast` when the Untersachbereich is no number.
+/// Throws `boost::bad_lexical_cast` for any other text.
 FeldReferenz parseFeldReferenz(std::string_view text);
 
 } // namespace dravikrules_39_0

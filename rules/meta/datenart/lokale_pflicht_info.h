@@ -31,6 +31,7 @@ private:
     };
 
     static Bereich parseBereich(std::string_view text);
+    static bool zaehleWeiter(Indizes& tupel, const std::vector<Bereich>& grenzen);
     bool imBereich(std::size_t position, const RtInternalIdentifier& identifier) const;
     std::vector<Bereich> bestimmeGrenzen(const InterneIdentifierMenge& eingabe) const;
     bool istAusgeloest(const InterneIdentifierMenge& eingabe, IndexSpan tupel, int untersachbereich) const;

@@ -37,6 +37,7 @@ public:
 
 private:
     void speichereWerte();
+    boost::any fragePflichtFelder(const MetaParameter& parameter) const;
     void pruefeQuelldatenart(std::string_view schluessel) const;
 
     Formmodell modell_;

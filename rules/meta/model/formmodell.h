@@ -107,7 +107,7 @@ public:
     const DatenartBeschreibung& getDatenart() const { return datenart_; }
     std::span<const FeldInfo> getFelder() const { return felder_; }
     std::span<const ContainerInfo> getContainer() const { return container_; }
-    std::span<const ContainerInfo* const> getAbschnitte() const { return abschnitte_; }
+    const std::vector<const ContainerInfo*>& getAbschnitte() const { return abschnitte_; }
     std::span<const RegelInfo> getRegeln() const { return regeln_; }
 
     std::size_t getAnzahlElemente() const { return felder_.size() + container_.size(); }

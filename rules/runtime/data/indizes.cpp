@@ -1,5 +1,7 @@
 #include "rules/runtime/data/indizes.h"
 
+#include <boost/lexical_cast.hpp>
+
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +25,17 @@ Indizes kopiereIndizes(IndexSpan quelle, std::size_t von, std::size_t bis)
 {
     bis = std::min(bis, quelle.size());
     return von < bis ? Indizes(quelle.subspan(von, bis - von)) : Indizes();
+}
+
+Indizes parseIndexListe(std::string_view text)
+{
+    Indizes indizes;
+    for (std::size_t anfang = 0; anfang <= text.size();) {
+        const std::size_t ende = std::min(text.find(',', anfang), text.size());
+        indizes.push_back(boost::lexical_cast<int>(text.data() + anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return indizes;
 }
 
 } // namespace dravikrules_39_0

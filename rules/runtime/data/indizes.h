@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <compare>
 #include <span>
+#include <string_view>
 
 namespace dravikrules_39_0 {
 
@@ -53,5 +54,8 @@ Indizes teilePfadIndizes(IndexSpan quelle, std::size_t von, std::size_t bis);
 
 /// The entries [von, bis), as far as the source has them.
 Indizes kopiereIndizes(IndexSpan quelle, std::size_t von, std::size_t bis);
+
+/// Reads "1,0,-1". Throws `boost::bad_lexical_cast` for a piece that is no 32-bit integer, an empty one included.
+Indizes parseIndexListe(std::string_view text);
 
 } // namespace dravikrules_39_0
