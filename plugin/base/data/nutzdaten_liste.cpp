@@ -18,4 +18,13 @@ QIRNutzdatenListe* findNutzdatenListe(iface::IAuftrag& auftrag)
     return dynamic_cast<QIRNutzdatenListe*>(auftrag.getNutzdaten());
 }
 
+QIRNutzdatenListe* expectNutzdatenListe(iface::IAuftrag& auftrag)
+{
+    QIRNutzdatenListe* liste = findNutzdatenListe(auftrag);
+    if (liste == nullptr) {
+        logError(NutzdatenInkonsistent);
+    }
+    return liste;
+}
+
 } // namespace zaro::qir2

@@ -27,4 +27,10 @@ private:
 /// Null when the request has no list, or one that another module has read.
 QIRNutzdatenListe* findNutzdatenListe(iface::IAuftrag& auftrag);
 
+inline constexpr std::string_view NutzdatenInkonsistent =
+    "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor";
+
+/// Like `findNutzdatenListe`, but logs `NutzdatenInkonsistent` for null.
+QIRNutzdatenListe* expectNutzdatenListe(iface::IAuftrag& auftrag);
+
 } // namespace zaro::qir2

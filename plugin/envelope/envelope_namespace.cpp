@@ -1,0 +1,25 @@
+#include "plugin/envelope/envelope_namespace.h"
+
+#include "host/api/settings.h"
+#include "plugin/base/host/host_objects.h"
+
+namespace zaro::qir2 {
+namespace {
+
+constexpr int DefaultVersion = 8;
+constexpr int SupportedVersion = 11;
+
+} // namespace
+
+int getEnvelopeVersion(iface::IServiceKontext* context)
+{
+    return HostSettings(context).getInt(iface::setting::EnvelopeVersion).value_or(DefaultVersion);
+}
+
+std::string_view getEnvelopeNamespace(iface::IServiceKontext* context)
+{
+    return getEnvelopeVersion(context) == SupportedVersion ? "http://dravik.example/dravikxml/schema/v11"
+                                                           : "Nicht unterstuetzt";
+}
+
+} // namespace zaro::qir2

@@ -1,0 +1,145 @@
+#include "plugin/envelope/read_envelope.h"
+
+#include "plugin/base/data/erkl_daten.h"
+#include "plugin/base/data/nutzdaten_liste.h"
+#include "plugin/base/host/log.h"
+#include "plugin/base/host/progress.h"
+#include "plugin/envelope/read_payload.h"
+#include "util/xml/query.h"
+#include "util/xml/reader.h"
+
+namespace zaro::qir2 {
+namespace {
+
+using iface::Rueckgabe;
+using util::xml::XmlQuery;
+using util::xml::XmlResultSet;
+
+constexpr const char* DatenTeilPath = "/Dravik[1]/DatenTeil[1]";
+constexpr const char* BlockPath = "/Dravik[1]/DatenTeil[1]/Nutzdatenblock";
+constexpr const char* HeaderPath = "NutzdatenHeader";
+constexpr const char* PayloadPath = "Nutzdaten";
+constexpr const char* InfoPath = "Zusatz/Info";
+
+struct HeaderValue {
+    const char* path;
+    std::string NutzdatenHeader::*member;
+};
+
+constexpr HeaderValue HeaderValues[] = {
+    {"NutzdatenTicket[1]", &NutzdatenHeader::nutzdatenTicket},
+    {"@version", &NutzdatenHeader::version},
+    {"Empfaenger[1]", &NutzdatenHeader::empfaenger},
+    {"Empfaenger[1]/@id", &NutzdatenHeader::empfaengerId},
+    {"Hersteller[1]/ProduktName[1]", &NutzdatenHeader::produktName},
+    {"Hersteller[1]/ProduktVersion[1]", &NutzdatenHeader::produktVersion},
+    {"DatenLieferant[1]", &NutzdatenHeader::datenLieferant},
+};
+
+XmlQuery makeEnvelopeQuery()
+{
+    XmlQuery header(HeaderPath, XmlQuery::NoLimit);
+    for (const HeaderValue& value : HeaderValues) {
+        header.addChild(value.path);
+    }
+    header.addChild(InfoPath);
+
+    XmlQuery block(BlockPath, XmlQuery::NoLimit);
+    block.addChild(std::move(header));
+    block.addChild(PayloadPath);
+
+    XmlQuery root = XmlQuery::rootOf(std::move(block));
+    root.addChild(DatenTeilPath);
+    return root;
+}
+
+NutzdatenHeader toHeader(const XmlResultSet& found)
+{
+    NutzdatenHeader header;
+    for (const auto& [path, member] : HeaderValues) {
+        header.*member = found.getValue(path);
+    }
+    header.zusatzInfos = found.getValues(InfoPath);
+    return header;
+}
+
+std::unique_ptr<QIRDaten> makeBlock(std::size_t number, bool erklaerung)
+{
+    if (erklaerung) {
+        return std::make_unique<QIREErklDaten>();
+    }
+    return std::make_unique<QIRDaten>(std::string(BlockPath) + "[" + std::to_string(number) + "]/Nutzdaten[1]");
+}
+
+Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, const rules::IXMLReader* reader,
+                     bool erklaerung, const std::vector<XmlResultSet>& blocks)
+{
+    Progress progress(context, iface::Phase::Lesen, blocks.size());
+    auto liste = std::make_unique<QIRNutzdatenListe>();
+    for (const XmlResultSet& found : blocks) {
+        const std::size_t number = liste->size() + 1;
+        if (found.getValueCount(PayloadPath) > 1) {
+            logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
+            return Rueckgabe::MehrereNutzdaten;
+        }
+        std::unique_ptr<QIRDaten> block = makeBlock(number, erklaerung);
+        block->setHeader(toHeader(found.getSubResult(HeaderPath)));
+
+        // With its tags, since annexes stand beside the form's root and a document can have but one root.
+        const auto payload = found.getRawElement(PayloadPath, 0);
+        if (!payload) {
+            logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
+            return Rueckgabe::EingabeUnlesbar;
+        }
+        progress.report(number - 1);
+        if (reader == nullptr) {
+            logError("Kein QIR-Reader vorhanden");
+            return Rueckgabe::KeinReader;
+        }
+        logInfo("Lese mit QIR-XML Reader");
+        const Rueckgabe code = readXml(context, *payload, number, *reader, *block, erklaerung);
+        if (code != Rueckgabe::Ok) {
+            return code;
+        }
+        liste->add(std::move(block));
+    }
+    auftrag.setNutzdaten(std::move(liste));
+    progress.finish();
+    return Rueckgabe::Ok;
+}
+
+} // namespace
+
+Rueckgabe readNutzdaten(iface::IServiceKontext* context, iface::IAuftrag& auftrag, const rules::IXMLReader* reader,
+                        bool erklaerung)
+{
+    const ScopeTrace trace(iface::LogLevel::Info, "zaro::qir2::readNutzdaten");
+    static const XmlQuery query = makeEnvelopeQuery();
+
+    logInfo("Lese DatenTeil...");
+    const XmlResultSet envelope = util::xml::readXml(auftrag.getEingabe(), query, {.expectedEncoding = "UTF-8"});
+    if (envelope.hasError()) {
+        logError("Fehler beim Lesen der XML-Daten: ", envelope.getErrorMessage());
+        return Rueckgabe::EingabeUnlesbar;
+    }
+    const auto datenTeil = envelope.getRawElement(DatenTeilPath, 0);
+    if (!datenTeil) {
+        logError("Keinen DatenTeil in den XML-Daten gefunden");
+        return Rueckgabe::KeinDatenTeil;
+    }
+    auftrag.setDatenTeil(*datenTeil);
+
+    const std::vector<XmlResultSet> blocks = envelope.getSubResults(BlockPath);
+    if (blocks.empty()) {
+        logError("Kein Nutzdatenblock in den XML-Daten gefunden");
+        return Rueckgabe::EingabeUnlesbar;
+    }
+    try {
+        return readBlocks(context, auftrag, reader, erklaerung, blocks);
+    } catch (const XmlResultSet::ParseException& error) {
+        logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getPath());
+        return Rueckgabe::EingabeUnlesbar;
+    }
+}
+
+} // namespace zaro::qir2
