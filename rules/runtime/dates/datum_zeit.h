@@ -9,7 +9,10 @@
 
 namespace dravikrules_39_0 {
 
-/// A point in local time within the years 1400 to 9999, or the empty date, which stands for "no valid date".
+inline constexpr int ErstesJahr = 1400;
+inline constexpr int LetztesJahr = 9999;
+
+/// A point in local time within these years, or the empty date, which stands for "no valid date".
 /// The empty date equals itself and sorts first.
 class DatumZeit {
 public:

@@ -25,6 +25,9 @@ inline constexpr DatumsTeil TeilMonat{'M', "00"};
 inline constexpr DatumsTeil TeilTag{'d', "00"};
 inline constexpr DatumsTeil TeilStunde{'H', "00"};
 
+/// Stands in for a missing year where 29 February has to pass.
+inline constexpr int Schaltjahr = 2000;
+
 /// Whether the format has that part.
 constexpr bool enthaeltZeichen(DatumsTeil teil, std::string_view format)
 {
