@@ -24,7 +24,7 @@ struct ZahlFormat {
     bool nullErlaubt = true;
     bool fuehrendeNullen = false;
     int vorkommastellen = Unbegrenzt;
-    int nachkommastellen = 0;               ///< As many are required.
+    int nachkommastellen = 0;               ///< As many are required; `Unbegrenzt` allows any number.
     std::optional<int> maxNachkommastellen; ///< Where more than the required ones are allowed.
     int minLaenge = Unbegrenzt;
     int maxLaenge = Unbegrenzt;

@@ -24,9 +24,8 @@ public:
 
 protected:
     Werte beschreibe() const override;
-    bool istZuFrueh(int jahr) const;
-    PruefErgebnis melde(std::string_view schluessel, int fehlerId, std::string_view darstellungsFormat,
-                        const PruefKontext& kontext) const;
+    bool istZuFrueh(DatumZeit datum) const;
+    PruefErgebnis melde(FormalerFehler fehler, std::string_view darstellungsFormat, const PruefKontext& kontext) const;
 
 private:
     DatumFormat format_;

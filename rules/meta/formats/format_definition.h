@@ -19,6 +19,13 @@ enum class FormatTyp { Zahl = 0, String = 1, Datum = 2, DatumBereich = 3, Ja = 4
 /// Where a conversion leads.
 enum class Richtung { Intern, Darstellung };
 
+/// The answer of `vergleiche`: -1, 0 or 1.
+template <typename T>
+int vergleicheWerte(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
 /// What a field's values look like. A format never changes, so all runs share it.
 class IFormatDefinition {
 public:

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "rules/meta/formats/format_definition.h"
+#include "rules/runtime/values/regex_pattern.h"
 
 #include <atomic>
 
 namespace dravikrules_39_0 {
-
-class RegexPattern;
 
 /// The texts of one enumeration value, by category name.
 using EnumerationCategory = std::map<std::string, std::string>;
@@ -48,6 +47,7 @@ private:
 
     Werte beschreibe() const override;
     bool passtZumMuster(std::string_view wert) const;
+    bool zeigtOberflaechenwerte(const KonvertierungsInformation& konvertierung) const;
 
     Art art_;
     StringFormat text_;

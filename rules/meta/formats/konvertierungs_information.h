@@ -39,6 +39,8 @@ public:
     int getMaxBereichsLaenge(std::string_view format, std::string_view internerTrenner) const;
 
 private:
+    void pruefeEinstellungen() const;
+
     bool aktiv_;
     std::optional<std::string> trenner_;
     std::optional<std::string> bereichTrenner_;

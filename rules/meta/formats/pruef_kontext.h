@@ -35,6 +35,12 @@ struct PruefKontext {
     bool sornModus = false;
 };
 
+/// A kind of finding: its message id and the id of its text.
+struct FormalerFehler {
+    std::string_view schluessel;
+    int id;
+};
+
 /// A placeholder of an error text, such as "<maxLength>", and what takes its place.
 struct Platzhalter {
     std::string_view name;
@@ -51,7 +57,7 @@ std::string ersetzeFeldPlatzhalter(std::string_view text, const PruefKontext& ko
 PruefErgebnis meldeFormatfehler(std::string_view schluessel, std::string_view text, const PruefKontext& kontext);
 
 /// The same with the text of a formal error id.
-PruefErgebnis meldeFormatfehler(std::string_view schluessel, int fehlerId, const PruefKontext& kontext,
+PruefErgebnis meldeFormatfehler(FormalerFehler fehler, const PruefKontext& kontext,
                                 std::initializer_list<Platzhalter> platzhalter = {});
 
 /// Checks the number of characters of the value. A limit below 1 is none.
