@@ -4,6 +4,7 @@
 
 namespace dravikrules_39_0 {
 
+class IMetaDataValidierung;
 class IMetaDatenartVZApp;
 
 /// Writes dXML in the order of the form: within a group first its fields, then its groups.
@@ -17,7 +18,7 @@ public:
                          ILogger& logger) const override;
 
 private:
-    const IMetaDatenartVZApp& meta_;
+    const IMetaDataValidierung& meta_;
 };
 
 } // namespace dravikrules_39_0

@@ -10,6 +10,9 @@
 
 namespace dravikrules_39_0 {
 
+/// The element, beside the root, that holds the annexes of a declaration.
+inline constexpr std::string_view ElementAnhaenge = "Anhaenge";
+
 /// What a payload says about itself: its data kind, that kind's version, and the version of its annexes.
 class ISteuerungsInformation {
 public:

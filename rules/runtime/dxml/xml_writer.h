@@ -3,6 +3,7 @@
 #include "rules/runtime/dxml/xml_reader.h"
 
 #include <string>
+#include <string_view>
 
 namespace dravikrules_39_0 {
 
@@ -20,5 +21,11 @@ public:
     virtual std::string schreibe(const IDaten& daten, const ZusatzDaten* zusatzDaten, const XMLWriterModus& parameter,
                                  ILogger& logger) const = 0;
 };
+
+/// Escapes the five characters that XML has names for.
+std::string xmlMaskieren(std::string_view text);
+
+/// ` name="wert"`, with the value as it is.
+std::string xmlAttribut(std::string_view name, std::string_view wert);
 
 } // namespace dravikrules_39_0
