@@ -56,10 +56,6 @@ enum class FeldtypFehler {
     AktenzeichenPruefziffer = 1603,
 };
 
-/// The error text of every invalid tax number, and the message of a failed conversion of one.
-inline constexpr std::string_view UngueltigeSteuernummerText =
-    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.";
-
 struct KonvertierungsErgebnis {
     std::string wert;    ///< The value as it was given when the conversion has failed.
     std::string meldung; ///< Empty on success.

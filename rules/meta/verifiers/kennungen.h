@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rules/meta/verifiers/verifier.h"
+
+namespace dravikrules_39_0 {
+
+/// A person's tax identification number. A correct one that begins with 0 is a test number.
+class IdNrVerifier final : public IFeldtypVordefiniert {
+public:
+    FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+class VerfahrenskennungVerifier final : public IFeldtypVordefiniert {
+public:
+    FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+/// "EU", a numeric country code, five digits and a check digit.
+class RegistrierungsnummerVerifier final : public IFeldtypVordefiniert {
+public:
+    FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+/// "FK" and nine digits.
+class FAMKASchluesselVerifier final : public IFeldtypVordefiniert {
+public:
+    FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+/// The nine digits alone.
+class FAMKASchluesselNumerischVerifier final : public IFeldtypVordefiniert {
+public:
+    FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+} // namespace dravikrules_39_0
