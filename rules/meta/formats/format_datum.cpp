@@ -15,7 +15,7 @@ constexpr FormalerFehler BereichFormatFalsch{"datumBereichFormatFalsch", 63};
 constexpr FormalerFehler BereichNichtGueltig{"datumBereichNichtGueltig", 64};
 constexpr FormalerFehler BereichZuFrueh{"datumBereichDatumFalsch", 65};
 
-constexpr int ErstesJahr = 1900;
+constexpr int FruehestesJahr = 1900;
 
 /// Dates without a year are compared in a leap year, so that 29 February has its place.
 constexpr int Vergleichsjahr = 2000;
@@ -118,7 +118,7 @@ IFormatDefinition::Werte FormatDefinitionDatum::beschreibe() const
 
 bool FormatDefinitionDatum::istZuFrueh(DatumZeit datum) const
 {
-    return format_.jahrespruefung && datum.getTeile().year < ErstesJahr;
+    return format_.jahrespruefung && datum.getTeile().year < FruehestesJahr;
 }
 
 PruefErgebnis FormatDefinitionDatum::melde(FormalerFehler fehler, std::string_view darstellungsFormat,
