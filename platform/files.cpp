@@ -127,6 +127,16 @@ FileKind fileKind(const fs::path& path)
     return S_ISDIR(status.st_mode) ? FileKind::Directory : FileKind::Special;
 }
 
+fs::path currentDirectory()
+{
+    return fs::current_path();
+}
+
+fs::path tempDirectory()
+{
+    return fs::temp_directory_path();
+}
+
 fs::path executablePath()
 {
     std::error_code ignored;

@@ -19,6 +19,9 @@ enum class FileKind { Missing, Regular, Directory, Special };
 /// Follows symbolic links. A path that cannot name a file is `Missing`; an unreadable status throws.
 FileKind fileKind(const std::filesystem::path& path);
 
+std::filesystem::path currentDirectory();
+std::filesystem::path tempDirectory();
+
 /// The running program; empty when the system cannot tell.
 std::filesystem::path executablePath();
 

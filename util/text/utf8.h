@@ -15,9 +15,26 @@ inline constexpr char16_t NoChar = 0xFFFF;
 inline constexpr char16_t CombiningCircumflex = 0x0302;
 inline constexpr char16_t CombiningCaron = 0x030C;
 
+/// The two combining marks that names may hold.
+constexpr bool isCombiningMark(char16_t codePoint)
+{
+    return codePoint == CombiningCircumflex || codePoint == CombiningCaron;
+}
+
 /// Moves the position past the character, or one byte on for `NoChar`; at the end it becomes `NoPosition`.
 /// Overlong forms and surrogates decode like any other sequence.
 char16_t decodeUtf8Char(std::size_t& position, std::string_view text);
+
+/// Calls `visit(codePoint, bytes)` for each character.
+template <typename Visit>
+void forEachChar(std::string_view text, Visit visit)
+{
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        const char16_t codePoint = decodeUtf8Char(position, text);
+        visit(codePoint, text.substr(start, position - start));
+    }
+}
 
 /// Appends one to three bytes.
 void writeUtf8Char(std::string& target, char16_t codePoint);

@@ -68,7 +68,11 @@ public:
 private:
     enum class PendingTag { None, Empty, Start };
 
-    void write(std::string_view text);
+    void write(const auto&... texts)
+    {
+        (target_.append(texts), ...);
+        started_ = true;
+    }
     void writeEscaped(std::string_view text, std::string_view special);
     void beginLine();
     void openTag(std::string_view name, PendingTag kind);

@@ -1,0 +1,12 @@
+#include "platform/process.h"
+
+#include <unistd.h>
+
+namespace tolvaren::platform {
+
+int processId()
+{
+    return ::getpid();
+}
+
+} // namespace tolvaren::platform

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tolvaren::platform {
+
+int processId();
+
+} // namespace tolvaren::platform
