@@ -1,0 +1,45 @@
+#pragma once
+
+#include "util/xml/parse/document_handler.h"
+
+#include <xercesc/sax/Locator.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace zaro::util::xml {
+
+/// Refuses documents whose shape makes Xerces need memory or time out of all proportion to their size: it keeps some
+/// 400 bytes for each name it has seen, and searches all namespace declarations in scope for each element.
+class DocumentLimits final : public AbstractXmlDocumentHandler {
+public:
+    static constexpr std::size_t MaxElementNames = 2048;
+    static constexpr std::size_t MaxAttributes = 256;
+    /// Both for the declarations in scope at once, and for the different prefixes and URIs of a document.
+    static constexpr std::size_t MaxNamespaces = 256;
+
+    /// A limit that is exceeded throws `xercesc::SAXParseException` with this locator's position.
+    void setLocator(const xercesc::Locator& locator) { locator_ = &locator; }
+
+    /// Xerces reads a whole start tag before it reports it, so this looks at the text that it is about to read.
+    void checkNextToken(std::string_view rest) const;
+
+    void checkDepth(std::size_t depth) const;
+    void enterNamespace(std::u16string_view prefix, std::u16string_view uri);
+    void leaveNamespace() { --namespacesInScope_; }
+
+    void startElement(const xercesc::XMLElementDecl& element, unsigned, const XMLCh*,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t, bool, bool) override;
+
+private:
+    void check(std::size_t count, std::size_t limit, const char* what) const;
+
+    const xercesc::Locator* locator_ = nullptr;
+    std::size_t namespacesInScope_ = 0;
+    std::set<std::u16string, std::less<>> prefixesAndUris_;
+};
+
+} // namespace zaro::util::xml
