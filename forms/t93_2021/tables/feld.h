@@ -15,12 +15,11 @@ enum class Feld {
 };
 using enum Feld;
 
-inline constexpr std::size_t AnzahlFelder =
-    std::initializer_list<Feld>{
+inline constexpr Feld AlleFelder[] = {
 #define FELD(name, ...) name,
 #include "forms/t93_2021/tables/felder.def"
-    }
-        .size();
+};
+inline constexpr std::size_t AnzahlFelder = std::size(AlleFelder);
 
 constexpr int nummer(Feld feld)
 {
