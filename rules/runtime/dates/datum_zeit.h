@@ -36,7 +36,7 @@ public:
     friend std::chrono::microseconds operator-(DatumZeit a, DatumZeit b);
 
     friend bool operator==(const DatumZeit&, const DatumZeit&) = default;
-    friend std::strong_ordering operator<=>(const DatumZeit&, const DatumZeit&) = default;
+    friend std::strong_ordering operator<=>(const DatumZeit& a, const DatumZeit& b) { return a.zeit_ <=> b.zeit_; }
 
 private:
     using Zeit = std::chrono::local_time<std::chrono::microseconds>;
