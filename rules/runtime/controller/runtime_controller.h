@@ -6,6 +6,7 @@
 #include "rules/runtime/iteration/template_iteration.h"
 #include "rules/runtime/report/validation_logger.h"
 #include "rules/runtime/run/run_state.h"
+#include "rules/runtime/values/combiner.h"
 
 #include <functional>
 #include <map>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace dravikrules_39_0 {
-
-class Combiner;
 
 enum class FeldStatus {
     Gesetzt = 0,
@@ -256,18 +255,17 @@ private:
     }
 
     static bool istGefiltert(const RtIdentifierTemplate& feld) { return feld.istWiederholbar() && feld.hatFilter(); }
-    static Wahrheit wahr(bool durchAuslassung)
-    {
-        return durchAuslassung ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr;
-    }
+    static Wahrheit wahr(bool ausgelassen) { return ausgelassen ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr; }
+    /// For a condition that is about something missing.
+    static Wahrheit durchAuslassung(bool gilt) { return gilt ? Wahrheit::WahrDurchAuslassung : Wahrheit::Falsch; }
 
     QIRDate getBereichsDatum(const Vorkommen& feld, Ergaenzungsmodus teil) const;
     std::optional<bool> passtZumTyp(const Vorkommen& feld, std::string_view typ) const;
-    QIRRationalNumber aggregiere(const IterationState& z, Templates felder, const Combiner& combiner) const;
+    QIRRationalNumber aggregiere(const IterationState& z, Templates felder,
+                                 const BedingungsOperatorHelper::Combiner& combiner) const;
     QIRRationalNumber anzahlGleich(const IterationState& z, Templates felder, auto&& istGleich) const;
     long loeseIndexAuf(std::string_view name, long index, const IterationState& z,
                        const RtIdentifierTemplate& container) const;
-    Wahrheit fehltContainer(Wahrheit existiert) const;
     Wahrheit giltFuerAlleWerte(const IterationState& z, Templates felder, auto&& test) const;
     Wahrheit keinWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
     Wahrheit einWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;

@@ -41,6 +41,7 @@ public:
     SemanticIndexSpec aufloesen(const IterationState& zustand) const;
 
     std::strong_ordering operator<=>(const SemanticIndexTemplate& b) const;
+    bool operator==(const SemanticIndexTemplate& b) const { return std::is_eq(*this <=> b); }
 
 private:
     SemanticIndexSpec spec_;

@@ -65,8 +65,6 @@ public:
 private:
     friend class TemplateIterator;
 
-    bool begrenzeZeile(const RunState& runState);
-
     const RtIdentifierTemplate* vorlage_;
     const IterationState* aussen_;
     IndexIteration iteration_;
