@@ -1,5 +1,6 @@
 #include "plugin/envelope/envelope_namespace.h"
 
+#include "forms/t93_2021/schemas/schemas.h"
 #include "host/api/settings.h"
 #include "plugin/base/host/host_objects.h"
 
@@ -18,8 +19,7 @@ int getEnvelopeVersion(iface::IServiceKontext* context)
 
 std::string_view getEnvelopeNamespace(iface::IServiceKontext* context)
 {
-    return getEnvelopeVersion(context) == SupportedVersion ? "http://dravik.example/dravikxml/schema/v11"
-                                                           : "Nicht unterstuetzt";
+    return getEnvelopeVersion(context) == SupportedVersion ? zaro_t93_2021::EnvelopeNamespace : "Nicht unterstuetzt";
 }
 
 } // namespace zaro::qir2
