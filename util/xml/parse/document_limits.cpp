@@ -33,19 +33,19 @@ void DocumentLimits::checkDepth(std::size_t depth) const
 
 void DocumentLimits::enterNamespace(std::u16string_view prefix, std::u16string_view uri)
 {
-    check(++namespacesInScope_, MaxNamespaces, "namespace declarations in scope");
+    check(++namespacesInScope_, MaxNamespacesInScope, "namespace declarations in scope");
     for (const std::u16string_view name : {prefix, uri}) {
         if (!prefixesAndUris_.contains(name)) {
             prefixesAndUris_.emplace(name);
         }
     }
-    check(prefixesAndUris_.size(), MaxNamespaces, "different namespace prefixes and URIs");
+    check(prefixesAndUris_.size(), MaxNames, "different namespace prefixes and URIs");
 }
 
 void DocumentLimits::startElement(const xercesc::XMLElementDecl& element, unsigned, const XMLCh*,
                                   const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t, bool, bool)
 {
-    check(element.getId(), MaxElementNames, "different element names"); // Xerces numbers them as they appear.
+    check(element.getId(), MaxNames, "different element names"); // Xerces numbers them as they appear.
 }
 
 } // namespace zaro::util::xml

@@ -16,10 +16,10 @@ namespace zaro::util::xml {
 /// 400 bytes for each name it has seen, and searches all namespace declarations in scope for each element.
 class DocumentLimits final : public AbstractXmlDocumentHandler {
 public:
-    static constexpr std::size_t MaxElementNames = 2048;
+    /// Both for the different element names of a document and for its different prefixes and URIs.
+    static constexpr std::size_t MaxNames = 2048;
     static constexpr std::size_t MaxAttributes = 256;
-    /// Both for the declarations in scope at once, and for the different prefixes and URIs of a document.
-    static constexpr std::size_t MaxNamespaces = 256;
+    static constexpr std::size_t MaxNamespacesInScope = 256;
 
     /// A limit that is exceeded throws `xercesc::SAXParseException` with this locator's position.
     void setLocator(const xercesc::Locator& locator) { locator_ = &locator; }

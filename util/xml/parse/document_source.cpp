@@ -35,19 +35,31 @@ std::size_t skipAscii(std::string_view text, std::size_t position)
     return position;
 }
 
-/// The length of the longest prefix that has the byte structure of UTF-8.
-std::size_t utf8PrefixSize(std::string_view text)
+/// The size of the UTF-8 sequence that the text begins with; 0 when it is malformed.
+std::size_t sequenceSize(std::string_view text)
 {
-    const auto leadingOnes = [](char byte) -> std::size_t { return std::countl_one(static_cast<unsigned char>(byte)); };
-    std::size_t position = 0;
-    while ((position = skipAscii(text, position)) < text.size()) {
-        const std::size_t length = leadingOnes(text[position]);
-        const std::string_view rest = text.substr(position + 1, std::max<std::size_t>(length, 1) - 1);
-        if (length == 1 || length > 4 ||
-            !std::ranges::all_of(rest, [&](char byte) { return leadingOnes(byte) == 1; })) {
-            break;
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t size = std::countl_one(lead);
+    if (size < 2 || size > 4 || size > text.size()) {
+        return size == 0 ? 1 : 0;
+    }
+    char32_t code = lead & (0x7F >> size);
+    for (const char byte : text.substr(1, size - 1)) {
+        if ((byte & 0xC0) != 0x80) {
+            return 0;
         }
-        position += 1 + rest.size();
+        code = code << 6 | (byte & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= Smallest[size] && code <= 0x10FFFF && !surrogate ? size : 0;
+}
+
+std::size_t wellFormedPrefixSize(std::string_view text)
+{
+    std::size_t position = 0;
+    for (std::size_t size = 1; size != 0 && (position = skipAscii(text, position)) < text.size(); position += size) {
+        size = sequenceSize(text.substr(position));
     }
     return position;
 }
@@ -56,7 +68,7 @@ std::size_t utf8PrefixSize(std::string_view text)
 /// before the first such byte: the error gets its true line and column, and a wrong declaration is seen first.
 class DocumentStream final : public xercesc::BinInputStream {
 public:
-    explicit DocumentStream(std::string_view bytes) : bytes_(bytes), pause_(utf8PrefixSize(bytes)) {}
+    explicit DocumentStream(std::string_view bytes) : bytes_(bytes), pause_(wellFormedPrefixSize(bytes)) {}
 
     XMLFilePos curPos() const override { return position_; }
     const XMLCh* getContentType() const override { return nullptr; }

@@ -4,8 +4,6 @@
 #include "util/xml/match_table.h"
 #include "util/xml/parse/document_limits.h"
 
-#include <xercesc/sax/Locator.hpp>
-
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -32,7 +30,6 @@ struct ParseState {
     bool resumable = false;
     DocumentLimits limits;
     std::unique_ptr<xercesc::SAX2XMLReader> reader;
-    const xercesc::Locator* locator = nullptr;
     std::string_view document;
     std::size_t origin = 0;
     /// Where the current token begins; each step of the reader takes one token.

@@ -45,7 +45,7 @@ void XmlReaderHandler::finish()
 
 void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* locator)
 {
-    state_.locator = locator;
+    locator_ = locator;
     state_.limits.setLocator(*locator);
 }
 
@@ -115,8 +115,8 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh*)
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error)
 {
     // The refusal of a DOCTYPE comes without a position.
-    if (error.getLineNumber() == 0 && state_.locator != nullptr) {
-        throw xercesc::SAXParseException(error.getMessage(), *state_.locator);
+    if (error.getLineNumber() == 0 && locator_ != nullptr) {
+        throw xercesc::SAXParseException(error.getMessage(), *locator_);
     }
     throw xercesc::SAXParseException(error);
 }

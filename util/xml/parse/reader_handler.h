@@ -45,6 +45,7 @@ private:
 
     ParseState& state_;
     MatchTable& table_;
+    const xercesc::Locator* locator_ = nullptr; ///< Only the first call gets one.
     /// The first patterns are the table's nodes, under their numbers.
     PathMatcher matcher_;
     PathMatcher::Pattern stopPattern_ = 0;
