@@ -1,8 +1,10 @@
 #include "rules/meta/datenart/meta_datenart.h"
 
 #include "rules/meta/datenart/pflichtfelder.h"
+#include "rules/meta/mapping/datenuebernahme.h"
 #include "rules/runtime/dxml/xml_reader.h"
 #include "rules/runtime/dxml/xml_writer.h"
+#include "rules/runtime/sorting/sorter.h"
 
 namespace dravikrules_39_0 {
 namespace {
@@ -81,6 +83,35 @@ std::string bildeName(const DatenartBeschreibung& datenart)
            std::string(datenart.drVersion);
 }
 
+DatenartBeschreibung alsDatenart(const QuelldatenartBeschreibung& quelle, const DatenartBeschreibung& ziel)
+{
+    return {.drVersion = ziel.drVersion,
+            .dezimaltrenner = quelle.dezimaltrenner,
+            .quelldatenart = true,
+            .datenart = quelle.datenart,
+            .langName = quelle.langName,
+            .vz = quelle.vz,
+            .vzFuerDatumsErgaenzung = JahrOhneVZ,
+            .appVersion = quelle.appVersion,
+            .anwendung = ziel.anwendung,
+            .version = quelle.version,
+            .branchUrsprung = quelle.branchUrsprung,
+            .vzBasiert = quelle.vzBasiert,
+            .drServletname = ziel.drServletname,
+            .drHostname = ziel.drHostname,
+            .dXMLRootGroupLevelAsRoot = quelle.dXMLRootGroupLevelAsRoot,
+            .dXMLRootElementName = quelle.dXMLRootElementName,
+            .dXMLSchemaSpecificationVersion = quelle.dXMLSchemaSpecificationVersion,
+            .dvlNamespace = quelle.dvlNamespace,
+            .anhaengeVersion = quelle.anhaengeVersion,
+            .anhaengeNamespace = quelle.anhaengeNamespace};
+}
+
+boost::any alsWert(std::optional<IdentifierMenge> felder)
+{
+    return felder ? boost::any(std::move(*felder)) : boost::any();
+}
+
 void pruefeOhneParameter(std::string_view schluessel)
 {
     for (const std::string_view mitParameter :
@@ -109,10 +140,29 @@ const std::string& gesuchterName(const MetaParameter& parameter, const char* bed
 } // namespace
 
 MetaDatenartVZApp::MetaDatenartVZApp(const Formtabellen& tabellen)
-    : modell_(tabellen), validierung_(modell_), name_(bildeName(tabellen.datenart)),
+    : beschreibung_(tabellen.datenart), modell_(tabellen), validierung_(modell_), name_(bildeName(tabellen.datenart)),
       schluessel_(gelisteteSchluessel(tabellen.datenart)), werte_(alleSchluessel())
 {
-    speichereWerte();
+    speichereBeschreibung();
+
+    const auto& bedingungen = beschreibung_.applikationsBedingungen;
+    werte_.setWert(KEY_ApplikationsBedingungen, std::set<std::string>(bedingungen.begin(), bedingungen.end()));
+    werte_.setWert(KEY_ContainerListe, entitiesVon(modell_.getAbschnitte()));
+    werte_.setWert(KEY_IndexFields, modell_.hatIndexFelder());
+    werte_.setWert(KEY_SortInfo, validierung_.getSortInfo());
+}
+
+MetaDatenartVZApp::MetaDatenartVZApp(const QuelldatenartBeschreibung& quelle, const IMetaDatenartVZApp& ziel,
+                                     const IZuordnungsAnbieter& anbieter, std::span<const FeldBeschreibung> felder)
+    : beschreibung_(alsDatenart(quelle, ziel.getMetaDataValidierung().getModell().getDatenart())), anbieter_(&anbieter),
+      modell_({beschreibung_, felder}, Formmodell::Aufbau::NurFelder), validierung_(modell_),
+      schluessel_(alleSchluessel()), werte_(alleSchluessel())
+{
+    speichereBeschreibung();
+
+    const IdentifierListe quellfelder = parseIdentifikatorListe(quelle.referenzierteQuellfelder);
+    werte_.setWert(KEY_ZuordnungReferenzierteQuellfelder, IdentifierMenge(quellfelder.begin(), quellfelder.end()));
+    werte_.setWert(KEY_ZielDatenart, &ziel);
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
@@ -143,6 +193,21 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view schluessel, const M
     if (schluessel == KEY_PflichtFelder) {
         return fragePflichtFelder(parameter);
     }
+    if (schluessel == KEY_SortedData) {
+        return sortiere(parameter);
+    }
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
+        return frageZuordnungEinfuelldaten(pruefeQuelldatenart(schluessel), parameter);
+    }
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        return alsWert(frageZuordnungBenoetigteZielFelder(pruefeQuelldatenart(schluessel), parameter));
+    }
+    if (schluessel == KEY_EinfuelldatenAusVorjahr) {
+        return frageEinfuelldatenAusVorjahr(validierung_, parameter);
+    }
+    if (schluessel == KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return frageDatenuebernahmeInnerhalbVonVZ(validierung_, parameter);
+    }
     return getWert(schluessel);
 }
 
@@ -168,9 +233,9 @@ void MetaDatenartVZApp::setAdditivPflichtfelder(std::vector<MetaLokalePflichtInf
     werte_.setWert(KEY_AdditivPflichtfeld, std::move(gruppen));
 }
 
-void MetaDatenartVZApp::speichereWerte()
+void MetaDatenartVZApp::speichereBeschreibung()
 {
-    const DatenartBeschreibung& datenart = modell_.getDatenart();
+    const DatenartBeschreibung& datenart = beschreibung_;
     werte_.setText(KEY_Datenart, datenart.datenart);
     werte_.setText(KEY_LangName, datenart.langName);
     werte_.setWert(KEY_VZbasiert, datenart.vzBasiert);
@@ -203,37 +268,57 @@ void MetaDatenartVZApp::speichereWerte()
     if (datenart.maxAnzahlUSB) {
         werte_.setWert(KEY_MaxAnzahlUSB, long{*datenart.maxAnzahlUSB});
     }
-
-    const auto& bedingungen = datenart.applikationsBedingungen;
-    werte_.setWert(KEY_ApplikationsBedingungen, std::set<std::string>(bedingungen.begin(), bedingungen.end()));
-    werte_.setWert(KEY_ContainerListe, entitiesVon(modell_.getAbschnitte()));
-    werte_.setWert(KEY_IndexFields, modell_.hatIndexFelder());
-    werte_.setWert(KEY_SortInfo, validierung_.getSortInfo());
 }
 
 /// Every failure answers the empty value.
 boost::any MetaDatenartVZApp::fragePflichtFelder(const MetaParameter& parameter) const
 {
     const auto* eingabe = parameterAls<IdentifierMenge>(parameter, 0);
-    const auto* gruppen = boost::any_cast<std::vector<MetaLokalePflichtInfo>>(&werte_.getWert(KEY_AdditivPflichtfeld));
     if (eingabe == nullptr) {
         return {};
     }
+    std::span<const MetaLokalePflichtInfo> gruppen;
+    if (const boost::any& wert = werte_.getWert(KEY_AdditivPflichtfeld); !wert.empty()) {
+        gruppen = boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(wert);
+    }
     try {
-        auto felder =
-            ermittlePflichtFelder(*eingabe, validierung_,
-                                  gruppen != nullptr ? std::span(*gruppen) : std::span<const MetaLokalePflichtInfo>());
-        return felder ? boost::any(std::move(*felder)) : boost::any();
+        return alsWert(ermittlePflichtFelder(*eingabe, validierung_, gruppen));
     } catch (const std::exception&) {
         return {};
     }
 }
 
-void MetaDatenartVZApp::pruefeQuelldatenart(std::string_view schluessel) const
+boost::any MetaDatenartVZApp::sortiere(const MetaParameter& parameter) const
 {
-    throw std::runtime_error(
-        "Der Schluessel '" + std::string(schluessel) +
-        "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+    if (parameter.size() < 2) {
+        throw std::runtime_error("To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). "
+                                 "Additionally an optional Logger can be specified.");
+    }
+    IDaten* daten = zeigerParameter<IDaten>(parameter, 0).value_or(nullptr);
+    if (daten == nullptr) {
+        throw std::runtime_error("The first parameter for sorting must be the data to sort (IDaten*).");
+    }
+    IErgebnis* ergebnis = zeigerParameter<IErgebnis>(parameter, 1).value_or(nullptr);
+    if (ergebnis == nullptr) {
+        throw std::runtime_error("The second parameter for sorting must be an IErgebnis* taking possible errors.");
+    }
+    const std::optional<ILogger*> logger = zeigerParameter<ILogger>(parameter, 2);
+    if (parameter.size() > 2 && !logger) {
+        throw std::runtime_error("The third parameter for sorting must be a logger (ILogger*).");
+    }
+    std::unique_ptr<const IDaten> sortiert =
+        StandardSorter(validierung_).sortiere(std::unique_ptr<IDaten>(daten), *ergebnis, logger.value_or(nullptr));
+    return sortiert.release();
+}
+
+const IZuordnungsAnbieter& MetaDatenartVZApp::pruefeQuelldatenart(std::string_view schluessel) const
+{
+    if (anbieter_ == nullptr) {
+        throw std::runtime_error(
+            "Der Schluessel '" + std::string(schluessel) +
+            "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+    }
+    return *anbieter_;
 }
 
 } // namespace dravikrules_39_0

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <type_traits>
 
 namespace dravikrules_39_0 {
 
@@ -59,6 +61,19 @@ template <typename T>
 const T* parameterAls(const MetaParameter& parameter, std::size_t position)
 {
     return position < parameter.size() ? boost::any_cast<T>(&parameter[position]) : nullptr;
+}
+
+/// The pointer at the position, which may be null; nothing for any other type. A pointer to const may be given without.
+template <typename T>
+std::optional<T*> zeigerParameter(const MetaParameter& parameter, std::size_t position)
+{
+    if (const auto* zeiger = parameterAls<T*>(parameter, position)) {
+        return *zeiger;
+    }
+    if (const auto* zeiger = parameterAls<std::remove_const_t<T>*>(parameter, position)) {
+        return *zeiger;
+    }
+    return std::nullopt;
 }
 
 /// The entities of a list of typed records.

@@ -80,7 +80,11 @@ boost::any MetaFeld::validiere(const MetaParameter& parameter) const
         throw std::runtime_error("Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
     }
     const auto& wert = boost::any_cast<const std::string&>(parameter[0]);
-    const auto* defdaten = parameter.size() > 1 ? boost::any_cast<const IDefdatenSteuernummer*>(parameter[1]) : nullptr;
+    const auto gegeben = zeigerParameter<const IDefdatenSteuernummer>(parameter, 1);
+    if (parameter.size() > 1 && !gegeben) {
+        throw boost::bad_any_cast();
+    }
+    const IDefdatenSteuernummer* defdaten = gegeben.value_or(nullptr);
     if (defdaten == nullptr && brauchtDefinitionsdaten()) {
         return ValidType::NichtGeprueft;
     }
