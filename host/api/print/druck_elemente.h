@@ -84,6 +84,7 @@ struct TOLVAREN_API DruckZeile : DruckElement {
     DruckPosition mindesthoehe = 0;
     bool mitNaechster = false; ///< No page ends between this row and the next.
     bool neueSeite = false;
+    bool daneben = false; ///< Within a row: starts at its top again, as a further column.
 };
 
 } // namespace zaro::print2

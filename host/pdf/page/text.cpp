@@ -25,6 +25,11 @@ char toWinAnsi(char16_t code)
     return position != std::u16string_view::npos ? static_cast<char>(0x80 + position) : '?';
 }
 
+std::string_view skipBlanks(std::string_view text)
+{
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 /// How many characters the first line takes.
 std::size_t measureLine(std::string_view text, const FontMetrics& font, double width)
 {
@@ -69,11 +74,12 @@ double FontMetrics::width(std::string_view text) const
 std::vector<std::string_view> wrap(std::string_view winAnsi, const FontMetrics& font, double width)
 {
     std::vector<std::string_view> lines;
+    winAnsi = skipBlanks(winAnsi);
     while (!winAnsi.empty()) {
         const std::size_t length = measureLine(winAnsi, font, width);
         const std::string_view line = winAnsi.substr(0, length);
         lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-        winAnsi.remove_prefix(std::min(winAnsi.find_first_not_of(' ', length), winAnsi.size()));
+        winAnsi = skipBlanks(winAnsi.substr(length));
         if (winAnsi.starts_with('\n')) {
             winAnsi.remove_prefix(1);
         }

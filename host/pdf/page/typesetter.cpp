@@ -89,7 +89,8 @@ double Typesetter::setRow(const DruckZeile& row, double x, double y, Marks& mark
     std::vector<std::size_t> areas;
     for (const auto& element : row.elemente) {
         if (const DruckZeile* inner = asRow(*element)) {
-            belowRows = set(*inner, x, belowRows + vertical(inner->platzDavor), marks) + vertical(inner->platzDanach);
+            const double top = (inner->daneben ? y : belowRows) + vertical(inner->platzDavor);
+            belowRows = set(*inner, x, top, marks) + vertical(inner->platzDanach);
             foot = std::max(foot, belowRows);
             continue;
         }

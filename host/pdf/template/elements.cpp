@@ -44,6 +44,7 @@ public:
         addAttributeParameter("platzdanach", &platzDanach_);
         addAttributeParameter("mitnaechster", &mitNaechster_);
         addAttributeParameter("neueseite", &neueSeite_);
+        addAttributeParameter("daneben", &daneben_);
     }
 
     void render(DruckZeile& container, OutputNode& node) override
@@ -55,6 +56,7 @@ public:
         zeile.platzDanach = platzDanach_.value_or(0);
         zeile.mitNaechster = mitNaechster_ == "ja";
         zeile.neueSeite = neueSeite_ == "ja";
+        zeile.daneben = daneben_ == "ja";
         node.renderChildren(zeile);
     }
 
@@ -63,6 +65,7 @@ private:
     std::optional<double> platzDanach_;
     std::optional<std::string> mitNaechster_;
     std::optional<std::string> neueSeite_;
+    std::optional<std::string> daneben_;
 };
 
 /// An element that draws one atom in one colour.

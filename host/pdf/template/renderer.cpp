@@ -94,6 +94,7 @@ void FormatTemplateRendererIndexed::render(DruckZeile& body)
 
 void FormatTemplateRendererIndexed::renderChildren(const Node& parent, const Selection& selection)
 {
+    const std::size_t firstRow = body_->elemente.size();
     std::size_t inherited = pending_.size();
     for (const Node& node : parent.children) {
         run_.budget().spend(WorkBudget::Step);
@@ -124,6 +125,9 @@ void FormatTemplateRendererIndexed::renderChildren(const Node& parent, const Sel
     }
     // The texts of this block that no field has followed are dropped.
     pending_.resize(inherited);
+    if (parent.has("zusammenhalten", "ja")) {
+        keepTogether(*body_, firstRow);
+    }
 }
 
 void FormatTemplateRendererIndexed::renderVordruck(const Node& node, const Selection& selection)
@@ -144,13 +148,9 @@ void FormatTemplateRendererIndexed::renderWiederholungsblock(const Node& node, c
         if (node.find("max") != nullptr && mzi > run_.local().getIntVariable("max").value_or(0)) {
             node.fail("Die Zeile " + std::to_string(mzi) + " ueberschreitet max=\"" + node.get("max") + "\"");
         }
-        const std::size_t first = body_->elemente.size();
         notify(&IteratorAttendant::beginMziBereich, mzi);
         renderChildren(node, {.values = values, .mzi = mzi});
         notify(&IteratorAttendant::endMziBereich);
-        if (node.has("zusammenhalten", "ja")) {
-            keepTogether(*body_, first);
-        }
     }
 }
 

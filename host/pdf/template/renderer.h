@@ -12,12 +12,13 @@
 namespace tolvaren::host::pdf {
 
 /// Walks the `laufdaten` of a template along the values of a block, and tells the attendants. The run data are:
-/// - `vordruck` (name) and `wiederholungsblock` (kontext, max, zusammenhalten): once for each occurrence with values;
+/// - `vordruck` (name) and `wiederholungsblock` (kontext, max): once for each occurrence with values;
 /// - `block`, which groups;
 /// - `feld` (id, vorlage): drawn when the field of that path has a value;
 /// - `statischerinhalt` and `statischerinhaltwhb` (vorlage): drawn before the next field of their block, if any;
 /// - `ausgabe` (vorlage): always drawn.
-/// The attributes and `variable` children of each are its local variables.
+/// The attributes and `variable` children of each are its local variables. With `zusammenhalten="ja"`, a block or an
+/// occurrence stays on one page if it can.
 class FormatTemplateRendererIndexed {
 public:
     /// Creates the attendants that the configuration for `klient` names.
