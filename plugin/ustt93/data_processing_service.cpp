@@ -6,6 +6,7 @@
 #include "plugin/envelope/write_transfer.h"
 #include "plugin/ergebnis/ergebnis_xml.h"
 #include "plugin/ustt93/processing_steps.h"
+#include "print/ust_t93_print.h"
 #include "rules/runtime/report/exceptions.h"
 
 namespace zaro::ustt93 {
@@ -87,10 +88,10 @@ Rueckgabe UStT93DataProcessingService::transformNutzdaten(iface::IAuftrag& auftr
     return Rueckgabe::Ok;
 }
 
-Rueckgabe UStT93DataProcessingService::print(iface::IAuftrag&, const iface::IDefinitionsdaten&, iface::IPdfPrinter&)
+Rueckgabe UStT93DataProcessingService::print(iface::IAuftrag& auftrag, const iface::IDefinitionsdaten& definitionsdaten,
+                                             iface::IPdfPrinter& printer)
 {
-    // TODO(print): call the print driver, and link tolvaren_print in plugin/CMakeLists.txt.
-    return Rueckgabe::AllgemeinerFehler;
+    return printAuftrag(getContext(), auftrag, definitionsdaten, printer, validator_.getMeta());
 }
 
 } // namespace zaro::ustt93
