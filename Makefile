@@ -16,6 +16,13 @@ configure: packages
 test: build
 	ctest --preset $(PRESET)
 
+demo: configure
+	cmake --build --preset $(PRESET) --target tolvaren
+	build/$(PRESET)/bin/tolvaren check examples/fehlerhaft.xml || [ $$? = 1 ]
+	@mkdir -p build/demo
+	build/$(PRESET)/bin/tolvaren check examples/haendler.xml \
+	    --result build/demo/result.xml --transfer build/demo/transfer.xml --pdf build/demo/haendler.pdf
+
 format: packages
 	@clang-format -i $(SOURCES)
 

@@ -10,7 +10,7 @@
 
 namespace tolvaren::test {
 
-/// The names of the examples that are accepted without a finding.
+/// The names of the examples that are accepted.
 inline constexpr std::array ValidExamples{"haendler", "kleinunternehmer", "auslaendischer_unternehmer",
                                           "fiskalvertreter", "vollstaendig"};
 

@@ -49,14 +49,14 @@ std::string attribute(const std::string& name, std::string_view value)
     return " " + name + "=\"" + xmlMaskieren(value) + "\"";
 }
 
-/// "dd.MM." gives two digits, a point, two digits and a point; the last point may always be left out or added.
+/// "dd.MM." gives two digits, a point, two digits and a point.
 std::string datePattern(std::string_view format)
 {
     std::string pattern;
-    for (const char c : format.substr(0, format.find_last_not_of('.') + 1)) {
+    for (const char c : format) {
         pattern += std::string_view("dMy").find(c) != std::string_view::npos ? "[0-9]" : "[" + std::string(1, c) + "]";
     }
-    return pattern + "[.]?";
+    return pattern;
 }
 
 /// Writes the facets of one format.
