@@ -112,7 +112,7 @@ std::u16string toWidePath(const Path& path)
 
 std::string fromWidePath(const char16_t* text)
 {
-    const std::string result = platform::toUtf8(text);
+    std::string result = platform::toUtf8(text);
     // An unpaired surrogate has no UTF-8 form, so it does not come back.
     if (text != nullptr && platform::toUtf16(result) != text) {
         throw ZaroException(EnvironmentFailure,

@@ -64,7 +64,8 @@ constexpr std::uint8_t isoByteOf(char16_t codePoint)
 }
 
 constexpr std::array<CharInfo, RecordCount> CharTable = [] {
-    std::array<CharInfo, RecordCount> table{};
+    std::array<CharInfo, RecordCount> table;
+    table.fill({}); // Left to their defaults, g++ 12 turns records between the assigned ones into zeros.
     std::size_t end = IndexedCount;
     const auto enter = [&](char16_t codePoint, CharClass charClass, CharCategory category, char16_t partner) {
         const std::uint8_t isoByte = isoByteOf(codePoint);

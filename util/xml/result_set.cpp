@@ -44,11 +44,12 @@ struct XmlResultSet::Row {
     static Row of(const MatchTable& table, MatchTable::Index index, MatchTable::Index scope)
     {
         const MatchTable::Node& lists = table.nodes()[index];
-        const auto scopes = std::ranges::equal_range(lists.scopes, scope);
+        const auto [first, last] = std::equal_range(lists.scopes.begin(), lists.scopes.end(), scope);
         return {.node = index,
-                .matches = std::ranges::equal_range(lists.matches, scope, {}, &Match::parentScope),
-                .firstScope = static_cast<MatchTable::Index>(scopes.begin() - lists.scopes.begin()),
-                .scopeCount = scopes.size()};
+                .matches = {std::ranges::lower_bound(lists.matches, scope, {}, &Match::parentScope),
+                            std::ranges::upper_bound(lists.matches, scope, {}, &Match::parentScope)},
+                .firstScope = static_cast<MatchTable::Index>(first - lists.scopes.begin()),
+                .scopeCount = static_cast<std::size_t>(last - first)};
     }
 };
 

@@ -101,7 +101,7 @@ void PathMatcher::enter(StepKind kind, std::string_view name, int occurrence)
 void PathMatcher::reach(State state)
 {
     // States are reached in ascending runs, so one that is not beyond the last is there already.
-    if (current().empty() || state > states_.back()) {
+    if (current().empty() || states_.back() < state) {
         states_.push_back(state);
     }
 }
@@ -120,7 +120,8 @@ const PathStep* PathMatcher::nextStep(State state) const
 
 bool PathMatcher::matchPath(Pattern pattern) const
 {
-    return std::ranges::binary_search(current(), State{pattern, patterns_[pattern].size()});
+    const std::span<const State> states = current();
+    return std::binary_search(states.begin(), states.end(), State{pattern, patterns_[pattern].size()});
 }
 
 bool PathMatcher::matchesAny() const

@@ -50,7 +50,10 @@ private:
         Pattern pattern;
         std::size_t step;
 
-        auto operator<=>(const State&) const = default;
+        bool operator<(State other) const
+        {
+            return pattern != other.pattern ? pattern < other.pattern : step < other.step;
+        }
     };
 
     Pattern add(std::vector<PathStep> steps);
