@@ -109,7 +109,7 @@ constexpr FeldBeschreibung Felder[] = {
     {.pfad = "/Kopf/Mail", .format = Mail},
     {.pfad = "/Kopf/Intern", .format = Text, .eingefuegtKennzeichen = "J", .transientField = true},
     {.pfad = "/Kopf/Adresse/Plz", .format = Text},
-    {.pfad = "/Kopf/Adresse/Ort", .format = Text},
+    {.pfad = "/Kopf/Adresse/Ort", .format = Text, .ersteSeiteFeld = true},
     {.pfad = "/Rechnung/Summe", .format = EuroCent, .pflichtfeld = {1, 2}, .vordruckPflichtfeld = {1, 2}},
     {.pfad = "/Rechnung/Posten/Text", .format = Text},
     {.pfad = "/Rechnung/Posten/Betrag", .format = EuroCent, .sbKz = {{"12", "201", {1, 1}}, {"12", "202", {1, 2}}}},
