@@ -267,9 +267,9 @@ private:
     long loeseIndexAuf(std::string_view name, long index, const IterationState& z,
                        const RtIdentifierTemplate& container) const;
     Wahrheit giltFuerAlleWerte(const IterationState& z, Templates felder, auto&& test) const;
-    Wahrheit keinWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
-    Wahrheit einWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
-    Wahrheit einWertNichtIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
+    Wahrheit liegtKeinesIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
+    Wahrheit liegtEinesIn(const IterationState& z, Templates felder, const Wertmenge& werte) const;
+    Wahrheit liegtEinesAusserhalb(const IterationState& z, Templates felder, const Wertmenge& werte) const;
     Wahrheit sammleWerte(const IterationState& z, Templates felder, Wertmenge& werte) const;
 
     bool namenNichtEindeutig_;

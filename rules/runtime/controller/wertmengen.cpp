@@ -63,18 +63,19 @@ Wahrheit RuntimeController::sammleWerte(const IterationState& z, Templates felde
     });
 }
 
-Wahrheit RuntimeController::keinWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const
+Wahrheit RuntimeController::liegtKeinesIn(const IterationState& z, Templates felder, const Wertmenge& werte) const
 {
     return giltFuerAlleWerte(z, felder, [&](const Vorkommen& feld) { return !werte.enthaelt(feld); });
 }
 
-Wahrheit RuntimeController::einWertIn(const IterationState& z, Templates felder, const Wertmenge& werte) const
+Wahrheit RuntimeController::liegtEinesIn(const IterationState& z, Templates felder, const Wertmenge& werte) const
 {
     return suche(z, felder, Begrenzung::VollMitExistenzpruefung,
                  [&](const Vorkommen& feld) { return istGesetzt(feld) && werte.enthaelt(feld); });
 }
 
-Wahrheit RuntimeController::einWertNichtIn(const IterationState& z, Templates felder, const Wertmenge& werte) const
+Wahrheit RuntimeController::liegtEinesAusserhalb(const IterationState& z, Templates felder,
+                                                 const Wertmenge& werte) const
 {
     return suche(z, felder, Begrenzung::Voll,
                  [&](const Vorkommen& feld) { return istGesetzt(feld) && !werte.enthaelt(feld); });
@@ -82,31 +83,31 @@ Wahrheit RuntimeController::einWertNichtIn(const IterationState& z, Templates fe
 
 Wahrheit RuntimeController::keinWertIn(const IterationState& z, Templates felder, const TextMenge& werte) const
 {
-    return keinWertIn(z, felder, Wertmenge(runState_, felder, werte));
+    return liegtKeinesIn(z, felder, Wertmenge(runState_, felder, werte));
 }
 
 Wahrheit RuntimeController::einWertIn(const IterationState& z, Templates felder, const TextMenge& werte) const
 {
-    return einWertIn(z, felder, Wertmenge(runState_, felder, werte));
+    return liegtEinesIn(z, felder, Wertmenge(runState_, felder, werte));
 }
 
 Wahrheit RuntimeController::einWertNichtIn(const IterationState& z, Templates felder, const TextMenge& werte) const
 {
-    return einWertNichtIn(z, felder, Wertmenge(runState_, felder, werte));
+    return liegtEinesAusserhalb(z, felder, Wertmenge(runState_, felder, werte));
 }
 
 Wahrheit RuntimeController::keinWertGleich(const IterationState& z, Templates felder, Templates andere) const
 {
     Wertmenge werte(runState_, felder);
     const Wahrheit vollstaendig = sammleWerte(z, andere, werte);
-    return und3(vollstaendig, keinWertIn(z, felder, werte));
+    return und3(vollstaendig, liegtKeinesIn(z, felder, werte));
 }
 
 Wahrheit RuntimeController::einWertNichtGleich(const IterationState& z, Templates felder, Templates andere) const
 {
     Wertmenge werte(runState_, felder);
     const Wahrheit vollstaendig = sammleWerte(z, andere, werte);
-    return und3(vollstaendig, einWertNichtIn(z, felder, werte));
+    return und3(vollstaendig, liegtEinesAusserhalb(z, felder, werte));
 }
 
 Wahrheit RuntimeController::einWertGleich(const IterationState& z, Templates felder, Templates andere) const
@@ -119,7 +120,7 @@ Wahrheit RuntimeController::einWertGleich(const IterationState& z, Templates fel
         }
         return false;
     });
-    return und3(wahr(std::ranges::any_of(andere, &RtIdentifierTemplate::hatFilter)), einWertIn(z, felder, werte));
+    return und3(wahr(std::ranges::any_of(andere, &RtIdentifierTemplate::hatFilter)), liegtEinesIn(z, felder, werte));
 }
 
 Wahrheit RuntimeController::enthaeltDoppelteWerte(const IterationState& z, Templates felder) const
