@@ -130,7 +130,7 @@ Faelle steuersaetze()
     };
 
     const struct {
-        std::string basis, steuer, paarregel, satzregel = "";
+        std::string basis, steuer, paarregel, satzregel = {};
         int steuerAuf1000 = 0;
     } zeilen[] = {
         {"E3003303", "E3003304", "30649", "30639", 190},

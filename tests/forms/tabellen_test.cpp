@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace zaro_t93_2021::test {
 namespace {
 
@@ -98,18 +100,23 @@ TEST(Tabellen, GiveEachFieldItsFormat)
         {"Vorgang", {"01"}, {"1"}},
         {"OrdNrArt", {"S", "O"}, {"|", "s"}},
         {"TeleNummer", {"A1Z"}, {"A|Z", "a1z"}},
-        // With a pattern that backtracks, this takes seconds.
-        {"E3200902", {}, {std::string(99'000, '1') + "x"}},
     };
     for (const auto& fall : faelle) {
         for (const std::string& wert : fall.richtig) {
             EXPECT_TRUE(istFormalRichtig(fall.feld, wert)) << fall.feld << "=" << wert;
         }
         for (const std::string& wert : fall.falsch) {
-            EXPECT_FALSE(istFormalRichtig(fall.feld, wert)) << fall.feld << "=" << wert.substr(0, 20);
+            EXPECT_FALSE(istFormalRichtig(fall.feld, wert)) << fall.feld << "=" << wert;
         }
     }
     EXPECT_EQ(validator().getMeta().getMetaDataValidierung().getErlaubteZeichen().count(), 188);
+}
+
+TEST(Tabellen, RefuseAHugeAccountNumberWithoutBacktracking)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(istFormalRichtig("E3200902", std::string(99'000, '1') + "x"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(AdditivPflichtfelder, FollowFromTheFieldsInQuestion)

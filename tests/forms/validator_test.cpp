@@ -102,10 +102,9 @@ TEST(Validator, RunsTheRulesOfASectionOnlyIfItIsPresent)
 
 TEST(Validator, KeepsRulesSilentAboutAFieldWithAFormalError)
 {
-    for (const std::string werte :
-         {"Zeitraum=20x1", "E3011101=5", "E3003303=1000,00", "E3002401=x E3003303=1 E3003304=x",
-          "E3104401=x E3104502=5 E3104601=7", "E3001401=31.02-31.12 E3001501=01.01-31.01"}) {
-        EXPECT_THAT(pruefe(werte + " " + Nullmeldung),
+    for (const char* werte : {"Zeitraum=20x1", "E3011101=5", "E3003303=1000,00", "E3002401=x E3003303=1 E3003304=x",
+                              "E3104401=x E3104502=5 E3104601=7", "E3001401=31.02-31.12 E3001501=01.01-31.01"}) {
+        EXPECT_THAT(pruefe(werte + (" " + Nullmeldung)),
                     AllOf(Not(IsEmpty()), Each(Field(&ErgebnisEintrag::regelName, "formalePruefung"))))
             << werte;
     }
@@ -195,9 +194,9 @@ TEST(Validator, ServesSeveralThreadsFromItsFirstCall)
 {
     const DRValidator_zaro_t93_2021 frisch;
     const DatenImpl daten = erklaerung("Zeitraum=2020 " + Nullmeldung);
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < 4; ++i) {
-        threads.emplace_back([&] {
+    std::jthread threads[4];
+    for (std::jthread& thread : threads) {
+        thread = std::jthread([&] {
             ErgebnisFacade ergebnis;
             LoggerImpl logger;
             frisch.checkAll(daten, {}, ergebnis, modusFuer(Regelart::ALLE), logger);
