@@ -21,6 +21,11 @@ constexpr const char* HeaderPath = "NutzdatenHeader";
 constexpr const char* PayloadPath = "Nutzdaten";
 constexpr const char* InfoPath = "Zusatz/Info";
 
+/// Every finding repeats the ticket, so a long one would multiply.
+constexpr std::size_t MaxTicketLength = 256;
+/// The dXML reader limits one payload; this limits the memory that many of them take together.
+constexpr std::size_t MaxValueCount = 100'000;
+
 struct HeaderValue {
     const char* path;
     std::string NutzdatenHeader::*member;
@@ -71,25 +76,40 @@ std::unique_ptr<QIRDaten> makeBlock(std::size_t number, bool erklaerung)
     return std::make_unique<QIRDaten>(std::string(BlockPath) + "[" + std::to_string(number) + "]/Nutzdaten[1]");
 }
 
+/// Reads the header, and finds the `Nutzdaten` element.
+Rueckgabe readFrame(const XmlResultSet& found, std::size_t number, QIRDaten& block, std::string_view& payload)
+{
+    if (found.getValueCount(PayloadPath) > 1) {
+        logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
+        return Rueckgabe::MehrereNutzdaten;
+    }
+    block.setHeader(toHeader(found.getSubResult(HeaderPath)));
+    if (block.getNutzdatenTicket().size() > MaxTicketLength) {
+        logError("Das NutzdatenTicket des ", number, ". Nutzdatenblocks ist laenger als ", MaxTicketLength, " Bytes");
+        return Rueckgabe::EingabeUnlesbar;
+    }
+    // With its tags, since annexes stand beside the form's root and a document can have but one root.
+    const auto element = found.getRawElement(PayloadPath, 0);
+    if (!element) {
+        logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
+        return Rueckgabe::EingabeUnlesbar;
+    }
+    payload = *element;
+    return Rueckgabe::Ok;
+}
+
 Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, const rules::IXMLReader* reader,
                      bool erklaerung, const std::vector<XmlResultSet>& blocks)
 {
     Progress progress(context, iface::Phase::Lesen, blocks.size());
     auto liste = std::make_unique<QIRNutzdatenListe>();
+    std::size_t valueCount = 0;
     for (const XmlResultSet& found : blocks) {
         const std::size_t number = liste->size() + 1;
-        if (found.getValueCount(PayloadPath) > 1) {
-            logError("Mehrere Nutzdaten-Elemente innerhalb des ", number, ". Nutzdatenblocks gefunden");
-            return Rueckgabe::MehrereNutzdaten;
-        }
         std::unique_ptr<QIRDaten> block = makeBlock(number, erklaerung);
-        block->setHeader(toHeader(found.getSubResult(HeaderPath)));
-
-        // With its tags, since annexes stand beside the form's root and a document can have but one root.
-        const auto payload = found.getRawElement(PayloadPath, 0);
-        if (!payload) {
-            logError("Kein Nutzdaten-Element innerhalb des ", number, ". Nutzdatenblock gefunden");
-            return Rueckgabe::EingabeUnlesbar;
+        std::string_view payload;
+        if (const Rueckgabe code = readFrame(found, number, *block, payload); code != Rueckgabe::Ok) {
+            return code;
         }
         progress.report(number - 1);
         if (reader == nullptr) {
@@ -97,9 +117,14 @@ Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, 
             return Rueckgabe::KeinReader;
         }
         logInfo("Lese mit QIR-XML Reader");
-        const Rueckgabe code = readXml(context, *payload, number, *reader, *block, erklaerung);
-        if (code != Rueckgabe::Ok) {
+        if (const Rueckgabe code = readXml(context, payload, number, *reader, *block, erklaerung);
+            code != Rueckgabe::Ok) {
             return code;
+        }
+        valueCount += block->getWerte().size();
+        if (valueCount > MaxValueCount) {
+            logError("Die Nutzdatenbloecke enthalten zusammen mehr als ", MaxValueCount, " Werte");
+            return Rueckgabe::EingabeUnlesbar;
         }
         liste->add(std::move(block));
     }

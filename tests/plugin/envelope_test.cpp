@@ -95,6 +95,25 @@ TEST_F(Envelope, SaysWhyItIsRefusedAndLeavesNoList)
     }
 }
 
+TEST_F(Envelope, RefusesWhatWouldMultiplyInMemory)
+{
+    const auto withTicket = [](std::size_t length) {
+        const std::string ticket = "<NutzdatenTicket>" + std::string(length, 'x') + "</NutzdatenTicket>";
+        return envelope(nutzdatenblock("<NutzdatenHeader>" + ticket + "</NutzdatenHeader>", t93("")));
+    };
+    EXPECT_EQ(read(withTicket(256)), Rueckgabe::Ok);
+    EXPECT_EQ(read(withTicket(257)), Rueckgabe::EingabeUnlesbar);
+    EXPECT_THAT(host.errors, ElementsAre(HasSubstr("NutzdatenTicket des 1. Nutzdatenblocks ist laenger")));
+
+    std::string values;
+    for (int i = 0; i < 50'001; ++i) {
+        values += "<a/>";
+    }
+    const std::string half = nutzdatenblock("", t93(values));
+    EXPECT_EQ(read(envelope(half + half)), Rueckgabe::EingabeUnlesbar);
+    EXPECT_THAT(host.errors, ElementsAre("Die Nutzdatenbloecke enthalten zusammen mehr als 100000 Werte"));
+}
+
 TEST_F(Envelope, ReaderFaultsBecomeCodes)
 {
     struct ThrowingReader final : rules::IXMLReader {
