@@ -2,7 +2,7 @@
 PRESET ?= release
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build packages configure test demo format check-format lint clean
+.PHONY: build packages configure test demo bench format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -22,6 +22,10 @@ demo: configure
 	@mkdir -p build/demo
 	build/$(PRESET)/bin/tolvaren check examples/haendler.xml \
 	    --result build/demo/result.xml --transfer build/demo/transfer.xml --pdf build/demo/haendler.pdf
+
+bench: configure
+	cmake --build --preset $(PRESET) --target tolvaren-bench
+	build/$(PRESET)/bin/tolvaren-bench $(FILE)
 
 format: packages
 	@clang-format -i $(SOURCES)

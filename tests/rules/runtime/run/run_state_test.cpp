@@ -30,10 +30,13 @@ TEST(Schluessel, NameARowByTextOrByAnotherField)
                    {"Jahr@-2@1@1", "frei"}});
     lauf.voll([&](Controller& c) {
         const std::pair<std::string_view, std::string_view> faelle[] = {
-            {R"(Steuer@-2@1@-4@1#"halb")", "3"},                                        // The later of two rows.
-            {R"(Steuer@-2@1@-4@1#"voll")", "0+-"}, {R"(Steuer@-2@2@-4@1#"voll")", "?"}, // The faulty key may have meant
-                                                                                        // this one.
-            {"Steuer@-2@1@-4@1#Name@-2@1@1", "2"}, {"Steuer@-2@1@-4@1#Jahr@-2@1@1", "?"}, {"Steuer@-2@e@e@1", "2"},
+            {R"(Steuer@-2@1@-4@1#"halb")", "3"}, // The later of two rows.
+            {R"(Steuer@-2@1@-4@1#"voll")", "0+-"},
+            {R"(Steuer@-2@2@-4@1#"voll")", "?"}, // The faulty key may have meant
+                                                 // this one.
+            {"Steuer@-2@1@-4@1#Name@-2@1@1", "2"},
+            {"Steuer@-2@1@-4@1#Jahr@-2@1@1", "?"},
+            {"Steuer@-2@e@e@1", "2"},
         };
         const IterationState z({-2, 1, IndexSchluesselPosition, 1}, "frei");
         for (const auto& [vorlage, zahl] : faelle) {
