@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <openssl/err.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 #include <system_error>
@@ -86,7 +87,10 @@ bool isDer(std::string_view bytes, Object* (*decode)(Object**, const unsigned ch
 struct SchluesselPruefer final : iface::ISchluesselPruefer {
     iface::Rueckgabe check(std::string_view key) override
     {
-        const bool valid = isDer(key, d2i_PUBKEY, EVP_PKEY_free) || isDer(key, d2i_X509, X509_free);
+        // The reader for any key takes as long as the rest of a check and holds process-wide locks, so the usual
+        // kind of key is tried first.
+        const bool valid = isDer(key, d2i_RSA_PUBKEY, RSA_free) || isDer(key, d2i_PUBKEY, EVP_PKEY_free) ||
+                           isDer(key, d2i_X509, X509_free);
         return valid ? iface::Rueckgabe::Ok : iface::Rueckgabe::SchluesselUngueltig;
     }
 };
