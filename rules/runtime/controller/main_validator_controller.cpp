@@ -75,7 +75,7 @@ std::vector<RtExternalIdentifier> MainValidatorController::referenzierteFelder(c
             fromIterationState(holeElement(modell, referenz.getPfad()), zustand, {}, spec)));
     }
     std::ranges::sort(felder);
-    felder.erase(std::ranges::unique(felder).begin(), felder.end());
+    felder.erase(std::unique(felder.begin(), felder.end()), felder.end());
     return felder;
 }
 

@@ -19,7 +19,11 @@ struct IndexBereich {
     long von = 0;
     long bis = 0;
 
-    auto operator<=>(const IndexBereich&) const = default;
+    bool operator==(const IndexBereich&) const = default;
+    std::strong_ordering operator<=>(const IndexBereich& b) const
+    {
+        return von != b.von ? von <=> b.von : bis <=> b.bis;
+    }
 };
 
 /// Gives the identifiers of a template their semantic index: none, a fixed one, or the field that another template

@@ -150,7 +150,12 @@ TEST(Teilvalidierung, ChecksEveryValueButRunsNoRuleWhenNothingIsNamed)
 
 TEST(Teilvalidierung, KnowsAGroupToBeEmptyOnlyWhenAllItsMembersAreNamed)
 {
-    const std::tuple<std::vector<std::string>, std::string_view, Wahrheit> faelle[] = {
+    struct Fall {
+        std::vector<std::string> namen;
+        std::string_view gruppe;
+        Wahrheit leer;
+    };
+    const Fall faelle[] = {
         {{"Plz@-2@1@1@1"}, "/Kopf/Adresse@-2@1@1", Falsch},
         {{"Plz@-2@1@1@1", "Ort@-2@1@1@1"}, "/Kopf/Adresse@-2@1@1", Auslassung},
         {{"Plz@-2@1@1@1", "Ort@-2@1@1@1"}, "/Kopf@-2@1", Falsch},
@@ -165,10 +170,10 @@ TEST(Teilvalidierung, KnowsAGroupToBeEmptyOnlyWhenAllItsMembersAreNamed)
          "/Rechnung@-2@1",
          Auslassung},
     };
-    for (const auto& [namen, gruppe, leer] : faelle) {
+    for (const Fall& fall : faelle) {
         Testlauf lauf;
-        lauf.teil(namen, [&](Controller& c) {
-            EXPECT_EQ(c.sindAlleLeer({}, lauf.felder({gruppe})), leer) << testing::PrintToString(namen) << gruppe;
+        lauf.teil(fall.namen, [&](Controller& c) {
+            EXPECT_EQ(c.sindAlleLeer({}, lauf.felder({fall.gruppe})), fall.leer) << "case " << &fall - faelle;
         });
     }
 }

@@ -32,7 +32,7 @@ protected:
         {"Menge@-2@3@1@1", "5"},
         {"Menge@-2@3@2@1", "x"},
     };
-    const IterationState z;
+    const IterationState z{};
     const OhneIndex ohneZeile1{2, 1};
 };
 

@@ -98,7 +98,8 @@ TEST(Untersachbereiche, AreMatchedAcrossSectionsByTheirIndexFields)
     for (const auto& [name, wert] : Testlauf::Werte{{"Umsatz@3@1@1", "1"}, {"BetriebNr@3@1@1", "55"}}) {
         Testlauf widerspruch(werte, lauf.meta);
         widerspruch.daten.addWert(lauf.id(name), wert);
-        widerspruch.voll([&](Controller& c) { EXPECT_FALSE(c.pruefeUntersachbereichIndizes()) << name; });
+        SCOPED_TRACE(name);
+        widerspruch.voll([](Controller& c) { EXPECT_FALSE(c.pruefeUntersachbereichIndizes()); });
     }
 }
 
