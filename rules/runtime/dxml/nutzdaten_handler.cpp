@@ -13,7 +13,7 @@ using tolvaren::platform::appendUtf8;
 using tolvaren::platform::MaxXmlDepth;
 using tolvaren::platform::toUtf8;
 
-constexpr std::size_t MaxPfadLaenge = 1024;
+constexpr std::size_t MaxPfadLaenge = 256;
 constexpr std::size_t MaxAnzahlWerte = 100'000;
 constexpr std::size_t MaxErsteNamen = 32;
 

@@ -106,7 +106,7 @@ TEST(DXMLReader, RefusesBrokenAndOutsizedPayloads)
         {inWurzel("<F>\xFF</F>"), "byte"},
         {"<!DOCTYPE T>" + inWurzel(""), "DOCTYPE"},
         {wiederholt("<a>", 200'000), "64 Ebenen"},
-        {inWurzel("<" + std::string(1024, 'a') + "/>"), "1024 Bytes"},
+        {inWurzel("<" + std::string(256, 'a') + "/>"), "256 Bytes"},
         {inWurzel(wiederholt("<a/>", 100'001)), "100000 Werte"},
     };
     for (const auto& fall : faelle) {
