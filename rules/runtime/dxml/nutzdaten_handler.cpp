@@ -13,8 +13,10 @@ using tolvaren::platform::appendUtf8;
 using tolvaren::platform::MaxXmlDepth;
 using tolvaren::platform::toUtf8;
 
-constexpr std::size_t MaxPfadLaenge = 256;
+constexpr std::size_t MaxPfadLaenge = 1024;
 constexpr std::size_t MaxAnzahlWerte = 100'000;
+/// For all values together, since each one's path is repeated in the store, in its finding and in that finding's text.
+constexpr std::size_t MaxPfadBytes = 16'000'000;
 constexpr std::size_t MaxErsteNamen = 32;
 
 constexpr std::u16string_view SchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
@@ -234,6 +236,10 @@ std::string DXMLNutzdatenHandler::nimmWert()
 {
     if (++anzahlWerte_ > MaxAnzahlWerte) {
         throw DXMLZuGrossException("Es sind mehr als " + std::to_string(MaxAnzahlWerte) + " Werte angegeben.");
+    }
+    if (pfadBytes_ += ort_.pfad.size(); pfadBytes_ > MaxPfadBytes) {
+        throw DXMLZuGrossException("Die Pfade aller Werte sind zusammen laenger als " + std::to_string(MaxPfadBytes) +
+                                   " Bytes.");
     }
     std::string wert;
     appendUtf8(wert, text_);

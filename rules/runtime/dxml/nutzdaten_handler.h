@@ -84,6 +84,7 @@ private:
     std::vector<VorkommenZaehler> vorkommen_; ///< For each depth, of the children of the segment open above it.
     bool wurzelGesehen_ = false;
     std::size_t anzahlWerte_ = 0;
+    std::size_t pfadBytes_ = 0;
 
     // Of the element that began last.
     bool ohneKinder_ = false;

@@ -101,12 +101,14 @@ TEST(DXMLReader, CollectsFaultsOfAttributesAndReadsOn)
 
 TEST(DXMLReader, RefusesBrokenAndOutsizedPayloads)
 {
+    const std::string langerName(1000, 'g');
     const std::pair<std::string, std::string_view> faelle[] = {
         {inWurzel("<F>"), "end of tag 'F'"},
         {inWurzel("<F>\xFF</F>"), "byte"},
         {"<!DOCTYPE T>" + inWurzel(""), "DOCTYPE"},
         {wiederholt("<a>", 200'000), "64 Ebenen"},
-        {inWurzel("<" + std::string(256, 'a') + "/>"), "256 Bytes"},
+        {inWurzel("<" + std::string(1024, 'a') + "/>"), "1024 Bytes"},
+        {inWurzel("<" + langerName + ">" + wiederholt("<a/>", 16'000) + "</" + langerName + ">"), "Pfade aller Werte"},
         {inWurzel(wiederholt("<a/>", 100'001)), "100000 Werte"},
     };
     for (const auto& fall : faelle) {
