@@ -72,7 +72,7 @@ std::string QIRErklDaten::getPrivateKennnummer(const rules::IIdentifier& identif
 
 void QIRErklDaten::addPrivateKennnummer(const rules::IIdentifier& identifier, std::string nummer)
 {
-    if (!privateKennnummern_.try_emplace(QIRIdentifier(identifier), std::move(nummer)).second) {
+    if (!privateKennnummern_.emplace(QIRIdentifier(identifier), std::move(nummer)).second) {
         throw PrivateKennnummerFehler("Unter " + identifier.getName() +
                                       " ist bereits eine private Kennnummer hinterlegt worden");
     }
