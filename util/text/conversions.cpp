@@ -11,6 +11,9 @@
 namespace zaro::util {
 namespace {
 
+constexpr std::string_view decimalPoint = ".";
+constexpr std::string_view decimalComma = ",";
+
 template <typename Number, typename... Format>
 std::string toChars(Number value, Format... format)
 {
@@ -20,7 +23,7 @@ std::string toChars(Number value, Format... format)
 
 std::string toGeneralNotation(double value, int significantDigits)
 {
-    return replaceAll(toChars(value, std::chars_format::general, significantDigits), ".", ",");
+    return replaceAll(toChars(value, std::chars_format::general, significantDigits), decimalPoint, decimalComma);
 }
 
 template <typename Number>
@@ -47,6 +50,12 @@ std::optional<bool> toBool(std::string_view text)
 }
 
 } // namespace
+
+template <>
+std::string toString(const std::string& value)
+{
+    return value;
+}
 
 template <>
 std::string toString(const bool& value)
@@ -78,13 +87,22 @@ std::string toHexString(unsigned long long value, bool upperCase, std::size_t wi
     return upperCase ? toUpper(digits) : digits;
 }
 
+void rejectNegativeSign(std::string_view text)
+{
+    if (trimLeft(text, " ").starts_with('-')) {
+        throw boost::bad_lexical_cast();
+    }
+}
+
 template <typename T>
 std::optional<T> tryFromString(std::string_view text)
 {
-    if constexpr (std::same_as<T, bool>) {
+    if constexpr (std::same_as<T, std::string>) {
+        return std::string(text);
+    } else if constexpr (std::same_as<T, bool>) {
         return toBool(text);
     } else if constexpr (std::floating_point<T>) {
-        return fromChars<T>(replaceAll(normalizeNumberText(text), ",", "."));
+        return fromChars<T>(replaceAll(normalizeNumberText(text), decimalComma, decimalPoint));
     } else if constexpr (std::same_as<T, long>) {
         return toInteger<std::int32_t>(text);
     } else if constexpr (std::same_as<T, unsigned long>) {
@@ -94,6 +112,7 @@ std::optional<T> tryFromString(std::string_view text)
     }
 }
 
+template std::optional<std::string> tryFromString(std::string_view);
 template std::optional<bool> tryFromString(std::string_view);
 template std::optional<float> tryFromString(std::string_view);
 template std::optional<double> tryFromString(std::string_view);

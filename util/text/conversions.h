@@ -20,6 +20,9 @@ std::string toString(const T& value)
     return std::to_string(value);
 }
 
+/// A text is its own form.
+template <>
+std::string toString(const std::string& value);
 /// "true" or "false".
 template <>
 std::string toString(const bool& value);
@@ -43,10 +46,15 @@ std::string toHexString(T value, bool upperCase)
     return toHexString(value, upperCase, std::same_as<T, unsigned long> ? 8 : 2 * sizeof(T));
 }
 
+/// Throws `boost::bad_lexical_cast` when the first character that is no blank is "-". For parsers that would wrap a
+/// negative number around; those below refuse it by themselves.
+void rejectNegativeSign(std::string_view text);
+
 /// The value that the whole text stands for, if any.
 /// - `int`, `long`, `long long`, `unsigned`, `unsigned long`: a sign and digits, no blanks; `long` has 32 bits.
 /// - `float`, `double`: with decimal comma or point, and whitespace around it.
 /// - `bool`: "true", "yes", "ja", "ok", "1" and "false", "no", "nein", "0", in any case.
+/// - `std::string`: any text, unchanged.
 template <typename T>
 std::optional<T> tryFromString(std::string_view text);
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Number texts in German notation: whitespace around them, an optional sign, digits and at most one decimal comma.
-// Nothing here depends on the process's locale.
+// Only `formatText` depends on the process's locale.
 namespace zaro::util {
 
 /// True for the empty text.

@@ -13,6 +13,8 @@
 namespace zaro::util {
 
 inline constexpr std::string_view whitespaceChars = " \t\r\n";
+inline constexpr std::string_view lineBreak = "\r\n";
+inline constexpr std::string_view newLine = "\n";
 
 constexpr bool isDigit(char32_t codePoint)
 {

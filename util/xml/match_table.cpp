@@ -55,7 +55,7 @@ bool MatchTable::isComplete() const
 bool MatchTable::hasRoom(Index index)
 {
     const Node& node = nodes_[index];
-    return openScope(node.parent) && node.taken < node.limit;
+    return ensureRow(index) && node.taken < node.limit;
 }
 
 bool MatchTable::openScope(Index index)

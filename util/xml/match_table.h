@@ -55,6 +55,8 @@ public:
 
 private:
     Index addNode(const XmlQuery& query, Index parent);
+    /// Starts the node's row in the current occurrence of its parent. False when that occurrence is beyond a limit.
+    bool ensureRow(Index index) { return openScope(nodes_[index].parent); }
     bool hasRoom(Index index);
     bool openScope(Index index);
     void closeScope(Index index);

@@ -215,7 +215,7 @@ void XmlStreamWriter::writeEscaped(std::string_view text, std::string_view speci
 void XmlStreamWriter::beginLine()
 {
     if (pretty_ && started_) {
-        target_.append("\r\n").append(elementStack_.size(), '\t');
+        target_.append(lineBreak).append(elementStack_.size(), '\t');
     }
 }
 

@@ -84,6 +84,8 @@ TEST(Conversions, ReadOnlyWholeTexts)
         EXPECT_THROW(fromString<long>(text), boost::bad_lexical_cast) << text;
     }
     EXPECT_EQ(fromString<unsigned>("-1", 7), 7);
+    EXPECT_THROW(rejectNegativeSign("  -1"), boost::bad_lexical_cast);
+    EXPECT_EQ(toString(fromString<std::string>(" a ")), " a ");
 
     EXPECT_EQ(fromString<double>(" -,5 "), -0.5);
     EXPECT_EQ(fromString<float>("+1.5e2"), 150);

@@ -58,6 +58,8 @@ TEST(XmlReader, ReportsWhereAFaultLiesAndKeepsWhatCameBefore)
     const std::pair<std::string, std::string> cases[] = {
         {"", "Zeile 1 Spalte 1."},
         {"<a/><b/>", "Zeile 1 Spalte 5."},
+        {std::string("<a/>\n \0<b/>", 11), "Zeile 2 Spalte 2."},
+        {"<a></a><!---->\xC3", "Zeile 1 Spalte 15."},
         {"\xEF\xBB\xBF\xEF\xBB\xBF<a/>", "Zeile 1 Spalte 1."},
         {"<a>\n<b>\nä😀 M\xFCller</b></a>", "Zeile 3 "},
         {"<a>" + std::string(70'000, '\n') + "  \xED\xA0\x80</a>", "Zeile 70001 Spalte 3."},

@@ -5,6 +5,11 @@
 
 namespace zaro::util::xml {
 
+bool XmlEncodingHandler::expectsUtf8() const
+{
+    return compareIgnoreCase(trim(expected_), "UTF-8") == 0;
+}
+
 void XmlEncodingHandler::XMLDecl(const XMLCh*, const XMLCh* encoding, const XMLCh*, const XMLCh*)
 {
     const std::string name = tolvaren::platform::toUtf8(encoding);

@@ -25,6 +25,7 @@ public:
 
     /// The default unless an encoding is both expected and declared.
     const std::string& getDeclaredEncoding() const { return declared_; }
+    bool expectsUtf8() const;
     bool isEncodingDeclared() const { return encodingDeclared_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "util/xml/parse/parser.h"
 
 #include "util/text/conversions.h"
+#include "util/text/strings.h"
 #include "util/xml/parse/document_source.h"
 #include "util/xml/parse/reader_handler.h"
 #include "util/xml/parse/transcoding.h"
@@ -78,9 +79,26 @@ void XmlParser::run(XmlReaderHandler& handler, std::string_view expectedEncoding
         state_.stepOffset = state_.sourceOffset();
         state_.limits.checkNextToken(state_.document.substr(state_.stepOffset));
         more = state_.reader->parseNext(token_);
+        if (!more && encodingHandler_->expectsUtf8()) {
+            checkEnd();
+        }
     }
     handler.finish();
     more_ = more;
+}
+
+/// Behind the root element Xerces takes a NUL, or a UTF-8 sequence that is cut short, for the end of the document.
+void XmlParser::checkEnd() const
+{
+    const std::string_view document = state_.document;
+    const std::size_t stray = std::min(document.find('\0', state_.stepOffset),
+                                       document.find_first_not_of(whitespaceChars, document.rfind('>') + 1));
+    if (stray != NoPosition) {
+        const std::string_view before = document.substr(0, stray);
+        throw xercesc::SAXParseException(u"invalid bytes behind the root element", nullptr, nullptr,
+                                         countChar(before, '\n') + 1,
+                                         utf8Length(before.substr(before.rfind('\n') + 1)) + 1);
+    }
 }
 
 XmlResultSet XmlParser::result(std::shared_ptr<const MatchTable> table, XmlError code, std::string message) const

@@ -28,6 +28,7 @@ public:
 private:
     bool start(std::string_view expectedEncoding);
     void run(XmlReaderHandler& handler, std::string_view expectedEncoding);
+    void checkEnd() const;
     XmlResultSet result(std::shared_ptr<const MatchTable> table, XmlError code = XmlError::None,
                         std::string message = {}) const;
 
