@@ -31,6 +31,7 @@ public:
 
     // The check and its result document
     virtual bool isTeilpruefung() const = 0;
+    /// These two also choose the rules: with hints but without errors, no error rule runs, so success proves nothing.
     virtual bool isFehlerAusgeben() const = 0;
     virtual bool isHinweiseAusgeben() const = 0;
     virtual bool isTelenummerAusgeben() const = 0;

@@ -83,16 +83,24 @@ std::span<const ErgebnisEintrag> limited(std::span<const ErgebnisEintrag> eintra
     return eintraege.first(std::min(eintraege.size(), limit));
 }
 
-void writeEintraege(XmlStreamWriter& writer, const Element& element, std::span<const ErgebnisEintrag> eintraege)
+void writeEintrag(XmlStreamWriter& writer, const Element& element, const ErgebnisEintrag& eintrag)
 {
-    for (const ErgebnisEintrag& eintrag : eintraege) {
-        writer.writeStartElement(element.name);
-        for (const Child& child : element.children) {
-            const std::string_view text = eintrag.*child.member;
-            writer.writeOptionalTextElement(child.name, text.empty() ? child.whenEmpty : text);
-        }
-        writer.writeEndElement();
+    writer.writeStartElement(element.name);
+    for (const Child& child : element.children) {
+        const std::string_view text = eintrag.*child.member;
+        writer.writeOptionalTextElement(child.name, text.empty() ? child.whenEmpty : text);
     }
+    writer.writeEndElement();
+}
+
+void writeFehlerRegelpruefung(XmlStreamWriter& writer, const ErgebnisEintrag& eintrag)
+{
+    writeEintrag(writer, FehlerElement, eintrag);
+}
+
+void writeHinweis(XmlStreamWriter& writer, const ErgebnisEintrag& eintrag)
+{
+    writeEintrag(writer, HinweisElement, eintrag);
 }
 
 void writeErfolg(XmlStreamWriter& writer, std::string_view telenummer, std::string_view ordnungsbegriff)
@@ -149,8 +157,12 @@ std::string writeErgebnisXml(iface::IServiceKontext* context, const iface::IAuft
     writer.setDefaultNamespace(Namespace);
     writer.writeStartDocument();
     writer.writeStartElement(Namespace, RootName);
-    writeEintraege(writer, FehlerElement, fehler);
-    writeEintraege(writer, HinweisElement, hinweise);
+    for (const ErgebnisEintrag& eintrag : fehler) {
+        writeFehlerRegelpruefung(writer, eintrag);
+    }
+    for (const ErgebnisEintrag& eintrag : hinweise) {
+        writeHinweis(writer, eintrag);
+    }
     if (ergebnis.getFehler().empty() && hinweise.empty()) {
         if (parameter.isTelenummerAusgeben() || parameter.isOrdnungsbegriffAusgeben()) {
             writeErfolg(writer, ergebnis.getTelenummer(), ergebnis.getOrdnungsbegriff());

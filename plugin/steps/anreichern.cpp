@@ -46,7 +46,7 @@ Rueckgabe AnreichernTeleNummer::execute(const iface::IAuftragsParameter&, QIRErk
 Rueckgabe AnreichernOrdnungsbegriff::execute(const iface::IAuftragsParameter& parameter, QIRErklDaten& block,
                                              const ProcessingContext& context, VerarbeitungsErgebnis& ergebnis) const
 {
-    if (block.getVorsatz(Vorsatz::OrdNrArt) != "O") {
+    if (block.ordNrArt() != "O") {
         return Rueckgabe::Ok;
     }
     logInfo("Neuaufnahme einer Erklaerungssteuer");
@@ -58,7 +58,7 @@ Rueckgabe AnreichernOrdnungsbegriff::execute(const iface::IAuftragsParameter& pa
     if (addToBlock_) {
         block.addWert(QIRIdentifier::fromPfad("/Vorsatz/Ordnungsbegriff"), ordnungsbegriff);
     } else {
-        block.setVorsatz(Vorsatz::StNr, ordnungsbegriff);
+        block.setStNr(ordnungsbegriff);
     }
     ergebnis.setOrdnungsbegriff(ordnungsbegriff);
     return Rueckgabe::Ok;

@@ -86,8 +86,7 @@ Rueckgabe CheckErklEmpfaenger::execute(const iface::IAuftragsParameter&, QIRErkl
     if (id != "F") {
         return code;
     }
-    if (block.getVorsatz(Vorsatz::OrdNrArt) == "S" &&
-        empfaenger != util::trim(block.getVorsatz(Vorsatz::StNr)).substr(0, BufaLength)) {
+    if (block.ordNrArt() == "S" && empfaenger != util::trim(block.StNr()).substr(0, BufaLength)) {
         report(RegelFehlerNummer::EmpfaengerPasstNichtZurSteuernummer);
     }
     const std::optional<int> bufa = util::tryFromString<int>(empfaenger);

@@ -17,6 +17,20 @@ public:
     /// In a test case, a test identification number is no error.
     void addFehler(const rules::Meldung& meldung) override;
 
+    // The same, for a finding in its parts. The referenced fields take no part in an entry.
+    void addHinweis(std::string_view regelName, std::string_view meldungsId, const rules::IIdentifier& identifier,
+                    std::span<const rules::RtExternalIdentifier> felder, std::string_view text,
+                    rules::Kategorie kategorie)
+    {
+        addHinweis({regelName, meldungsId, identifier, text, kategorie, felder});
+    }
+    void addFehler(std::string_view regelName, std::string_view meldungsId, const rules::IIdentifier& identifier,
+                   std::span<const rules::RtExternalIdentifier> felder, std::string_view text,
+                   rules::Kategorie kategorie)
+    {
+        addFehler({regelName, meldungsId, identifier, text, kategorie, felder});
+    }
+
     /// Errors only.
     int getAnzahl(rules::Kategorie kategorie) const override;
     int getAnzahlHinweise() const { return hinweise_; }

@@ -58,7 +58,7 @@ void ErklVorbereitung::fixate(FormatState& state, const std::vector<std::string>
     basis.fixate(state, exportVariablen, variablen, exportMap);
     BaseFixation2::exportFinanzamtname(daten, exportMap);
     basis.exportSteuernamen(*service, variablen, exportMap);
-    BaseFixation2::exportUnterfallart(block->getVorsatz(Vorsatz::Unterfallart), exportMap);
+    BaseFixation2::exportUnterfallart(block->unterfallart(), exportMap);
     exportAusfertigungsdatum(exportMap);
     const bool bescheid = rueckuebermittlung.bescheid == value::Ja || rueckuebermittlung.bescheid == "1" ||
                           leseDatenfeld(state, BescheidFeld) == "1";
@@ -66,8 +66,8 @@ void ErklVorbereitung::fixate(FormatState& state, const std::vector<std::string>
     exportHerstellerId(daten, variablen, exportMap);
     exportSteuernummerOderOrdnungsbegriff(*daten, variablen, exportMap);
     exportMap.setStringVariable("export.meta.telenummer", block->getTelenummer());
-    exportMap.setStringVariable("export.meta.vorgang", block->getVorsatz(Vorsatz::Vorgang));
-    exportVeranlagungszeitraum(block->getVorsatz(Vorsatz::Zeitraum), exportMap);
+    exportMap.setStringVariable("export.meta.vorgang", block->vorgang());
+    exportVeranlagungszeitraum(block->Zeitraum(), exportMap);
     exportAufbereiteteTelefonNr(*service, variablen, exportMap);
     exportMap.setStringVariable(key::Copyright, rueckuebermittlung.copyright);
     exportOutputFilename(parameter, *block, exportMap);
@@ -98,8 +98,8 @@ bool ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(const iface::IPrint
         exportMap.setStringVariable("steuernummer_oder_ordnungsbegriff_seite2ff", seite2ff);
     };
 
-    const std::string art = block->getVorsatz(Vorsatz::OrdNrArt);
-    const std::string nummer = block->getVorsatz(Vorsatz::StNr);
+    const std::string art = block->ordNrArt();
+    const std::string nummer = block->StNr();
     if (art == "S") {
         const std::string anzeige = daten.getDruckParameter().konvertiereSteuernummer(nummer).value_or(nummer);
         const std::string text = variablen.getText(key::PrefixSteuernummer) + util::trim(anzeige);
@@ -139,13 +139,13 @@ void ErklVorbereitung::exportAufbereiteteTelefonNr(const DataSetServiceZaroDataI
 void ErklVorbereitung::exportOutputFilename(const iface::IAuftragsParameter& parameter, const QIRErklDaten& block,
                                             SimplyTypedMap& exportMap)
 {
-    std::string identifikation = block.getVorsatz(Vorsatz::StNr);
+    std::string identifikation = block.StNr();
     for (const Vorsatz feld : {Vorsatz::ID, Vorsatz::IDEhefrau}) {
         if (const std::string id = block.getVorsatz(feld); !id.empty()) {
             identifikation += "_" + id;
         }
     }
-    BaseFixation2::getOutputFilename(parameter, block.getVorsatz(Vorsatz::Zeitraum), identifikation, exportMap);
+    BaseFixation2::getOutputFilename(parameter, block.Zeitraum(), identifikation, exportMap);
 }
 
 std::optional<std::string> ErklVorbereitung::leseDatenfeld(const FormatState& state, const std::string& name)

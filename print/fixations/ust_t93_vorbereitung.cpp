@@ -58,7 +58,7 @@ void UStT93Vorbereitung::fixate(FormatState& state, const std::vector<std::strin
         return;
     }
     // Only for its exception: a declaration without a year is not printed.
-    util::fromString<int>(block->getVorsatz(qir2::Vorsatz::Zeitraum));
+    util::fromString<int>(block->Zeitraum());
 
     const auto beraterAngabe = daten->findIterator(MitBeraterFeld);
     const bool mitBerater = beraterAngabe && beraterAngabe->getWert() == "1";

@@ -13,7 +13,7 @@ protected:
     Rueckgabe addReference(const char* empfaenger, const char* ort, bool addToBlock = true)
     {
         block.setHeader({.empfaenger = empfaenger});
-        block.setVorsatz(Vorsatz::OrdNrArt, "O");
+        block.setOrdNrArt("O");
         block.addWert(feld("E3000901"), "Müller GmbH");
         block.addWert(feld("E3001201"), ort);
         block.setTelenummer("ABC");

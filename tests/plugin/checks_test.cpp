@@ -65,11 +65,11 @@ TEST_F(BlockChecks, RecipientIsTheOfficeOfTheTaxNumber)
         {"F", "1234", "S", Rueckgabe::EmpfaengerUngueltig, {"10010"}},
         {"F", "9198x", "O", Rueckgabe::EmpfaengerUngueltig, {}},
     };
-    block.setVorsatz(Vorsatz::StNr, " 9198081508155");
+    block.setStNr(" 9198081508155");
     for (const auto& [id, empfaenger, ordNrArt, code, fehler] : cases) {
         SCOPED_TRACE(empfaenger);
         block.setHeader({.empfaengerId = id, .empfaenger = empfaenger});
-        block.setVorsatz(Vorsatz::OrdNrArt, ordNrArt);
+        block.setOrdNrArt(ordNrArt);
         EXPECT_EQ(run(CheckErklEmpfaenger()), code);
         EXPECT_EQ(fehlerIds(), fehler);
     }

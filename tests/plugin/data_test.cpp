@@ -61,15 +61,15 @@ TEST_F(PayloadBlock, KeepsTheLastValueInIdentifierOrder)
 
 TEST_F(PayloadBlock, TaxNumberGivesWayToTheReference)
 {
-    block.setVorsatz(Vorsatz::StNr, "nummer");
+    block.setStNr("nummer");
     block.addWert(feld("Ordnungsbegriff"), "begriff");
-    block.setVorsatz(Vorsatz::OrdNrArt, "S");
-    EXPECT_EQ(block.getVorsatz(Vorsatz::StNr), "nummer");
+    block.setOrdNrArt("S");
+    EXPECT_EQ(block.StNr(), "nummer");
     block.addWert(feld("OrdNrArt"), "O");
-    EXPECT_EQ(block.getVorsatz(Vorsatz::StNr), "begriff");
+    EXPECT_EQ(block.StNr(), "begriff");
 
     QIRErklDaten plain;
-    plain.setVorsatz(Vorsatz::OrdNrArt, "S");
+    plain.setOrdNrArt("S");
     EXPECT_EQ(plain.getWert(Id("/Vorsatzdat/Vorsatzdaten/ordNrArt", {1, 1})), "S");
 }
 

@@ -47,6 +47,34 @@ public:
     virtual std::string getVorsatz(Vorsatz feld) const;
     virtual void setVorsatz(Vorsatz feld, std::string wert);
 
+    std::string unterfallart() const { return getVorsatz(Vorsatz::Unterfallart); }
+    std::string ordNrArt() const { return getVorsatz(Vorsatz::OrdNrArt); }
+    std::string vorgang() const { return getVorsatz(Vorsatz::Vorgang); }
+    std::string StNr() const { return getVorsatz(Vorsatz::StNr); }
+    std::string ID() const { return getVorsatz(Vorsatz::ID); }
+    std::string IDEhefrau() const { return getVorsatz(Vorsatz::IDEhefrau); }
+    std::string Zeitraum() const { return getVorsatz(Vorsatz::Zeitraum); }
+    std::string Erstelldatum() const { return getVorsatz(Vorsatz::Erstelldatum); }
+    std::string Erstellzeit() const { return getVorsatz(Vorsatz::Erstellzeit); }
+    std::string AbsName() const { return getVorsatz(Vorsatz::AbsName); }
+    std::string AbsStr() const { return getVorsatz(Vorsatz::AbsStr); }
+    std::string AbsPlz() const { return getVorsatz(Vorsatz::AbsPlz); }
+    std::string AbsOrt() const { return getVorsatz(Vorsatz::AbsOrt); }
+
+    void setUnterfallart(std::string wert) { setVorsatz(Vorsatz::Unterfallart, std::move(wert)); }
+    void setOrdNrArt(std::string wert) { setVorsatz(Vorsatz::OrdNrArt, std::move(wert)); }
+    void setVorgang(std::string wert) { setVorsatz(Vorsatz::Vorgang, std::move(wert)); }
+    void setStNr(std::string wert) { setVorsatz(Vorsatz::StNr, std::move(wert)); }
+    void setID(std::string wert) { setVorsatz(Vorsatz::ID, std::move(wert)); }
+    void setIDEhefrau(std::string wert) { setVorsatz(Vorsatz::IDEhefrau, std::move(wert)); }
+    void setZeitraum(std::string wert) { setVorsatz(Vorsatz::Zeitraum, std::move(wert)); }
+    void setErstelldatum(std::string wert) { setVorsatz(Vorsatz::Erstelldatum, std::move(wert)); }
+    void setErstellzeit(std::string wert) { setVorsatz(Vorsatz::Erstellzeit, std::move(wert)); }
+    void setAbsName(std::string wert) { setVorsatz(Vorsatz::AbsName, std::move(wert)); }
+    void setAbsStr(std::string wert) { setVorsatz(Vorsatz::AbsStr, std::move(wert)); }
+    void setAbsPlz(std::string wert) { setVorsatz(Vorsatz::AbsPlz, std::move(wert)); }
+    void setAbsOrt(std::string wert) { setVorsatz(Vorsatz::AbsOrt, std::move(wert)); }
+
     const Rueckuebermittlung& getRueckuebermittlung() const { return rueckuebermittlung_; }
     void setRueckuebermittlung(Rueckuebermittlung angaben) { rueckuebermittlung_ = std::move(angaben); }
 
