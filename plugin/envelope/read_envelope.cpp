@@ -4,9 +4,12 @@
 #include "plugin/base/data/nutzdaten_liste.h"
 #include "plugin/base/host/log.h"
 #include "plugin/base/host/progress.h"
+#include "plugin/envelope/prefix_scope.h"
 #include "plugin/envelope/read_payload.h"
 #include "util/xml/query.h"
 #include "util/xml/reader.h"
+
+#include <algorithm>
 
 namespace zaro::qir2 {
 namespace {
@@ -15,6 +18,7 @@ using iface::Rueckgabe;
 using util::xml::XmlQuery;
 using util::xml::XmlResultSet;
 
+constexpr const char* RootPath = "/Dravik[1]";
 constexpr const char* DatenTeilPath = "/Dravik[1]/DatenTeil[1]";
 constexpr const char* BlockPath = "/Dravik[1]/DatenTeil[1]/Nutzdatenblock";
 constexpr const char* HeaderPath = "NutzdatenHeader";
@@ -25,6 +29,8 @@ constexpr const char* InfoPath = "Zusatz/Info";
 constexpr std::size_t MaxTicketLength = 256;
 /// The dXML reader limits one payload; this limits the memory that many of them take together.
 constexpr std::size_t MaxValueCount = 100'000;
+/// Every payload repeats the envelope's namespace prefixes; this limits the bytes of all repetitions.
+constexpr std::size_t MaxPrefixBytes = std::size_t{1} << 20;
 
 struct HeaderValue {
     const char* path;
@@ -55,6 +61,7 @@ XmlQuery makeEnvelopeQuery()
 
     XmlQuery root = XmlQuery::rootOf(std::move(block));
     root.addChild(DatenTeilPath);
+    root.addChild(RootPath);
     return root;
 }
 
@@ -66,6 +73,16 @@ NutzdatenHeader toHeader(const XmlResultSet& found)
     }
     header.zusatzInfos = found.getValues(InfoPath);
     return header;
+}
+
+/// XML 1.1 can bring them in, but result document and transfer payload, which repeat the header, cannot hold them.
+bool hasControlCharacter(const NutzdatenHeader& header)
+{
+    const auto isControl = [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; };
+    const auto holdsOne = [&](const std::string& text) { return std::ranges::any_of(text, isControl); };
+    return std::ranges::any_of(HeaderValues,
+                               [&](const HeaderValue& value) { return holdsOne(header.*value.member); }) ||
+           std::ranges::any_of(header.zusatzInfos, holdsOne);
 }
 
 std::unique_ptr<QIRDaten> makeBlock(std::size_t number, bool erklaerung)
@@ -88,6 +105,10 @@ Rueckgabe readFrame(const XmlResultSet& found, std::size_t number, QIRDaten& blo
         logError("Das NutzdatenTicket des ", number, ". Nutzdatenblocks ist laenger als ", MaxTicketLength, " Bytes");
         return Rueckgabe::EingabeUnlesbar;
     }
+    if (hasControlCharacter(block.getHeader())) {
+        logError("Der NutzdatenHeader des ", number, ". Nutzdatenblocks enthaelt ein Steuerzeichen");
+        return Rueckgabe::EingabeUnlesbar;
+    }
     // With its tags, since annexes stand beside the form's root and a document can have but one root.
     const auto element = found.getRawElement(PayloadPath, 0);
     if (!element) {
@@ -99,8 +120,22 @@ Rueckgabe readFrame(const XmlResultSet& found, std::size_t number, QIRDaten& blo
 }
 
 Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, const rules::IXMLReader* reader,
-                     bool erklaerung, const std::vector<XmlResultSet>& blocks)
+                     bool erklaerung, const XmlResultSet& envelope)
 {
+    const std::vector<XmlResultSet> blocks = envelope.getSubResults(BlockPath);
+    if (blocks.empty()) {
+        logError("Kein Nutzdatenblock in den XML-Daten gefunden");
+        return Rueckgabe::EingabeUnlesbar;
+    }
+    const auto element = [&](const char* path, std::size_t index) {
+        return envelope.getRawElement(path, index).value_or("");
+    };
+    const PrefixScope prefixes = PrefixScope().within(element(RootPath, 0)).within(element(DatenTeilPath, 0));
+    if (prefixes.size() * blocks.size() > MaxPrefixBytes) {
+        logError("Die Namensraum-Deklarationen ausserhalb der Nutzdatenbloecke sind zu umfangreich");
+        return Rueckgabe::EingabeUnlesbar;
+    }
+
     Progress progress(context, iface::Phase::Lesen, blocks.size());
     auto liste = std::make_unique<QIRNutzdatenListe>();
     std::size_t valueCount = 0;
@@ -117,7 +152,8 @@ Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, 
             return Rueckgabe::KeinReader;
         }
         logInfo("Lese mit QIR-XML Reader");
-        if (const Rueckgabe code = readXml(context, payload, number, *reader, *block, erklaerung);
+        const std::string document = prefixes.within(element(BlockPath, number - 1)).wrap(payload);
+        if (const Rueckgabe code = readXml(context, document, number, *reader, *block, erklaerung);
             code != Rueckgabe::Ok) {
             return code;
         }
@@ -154,13 +190,8 @@ Rueckgabe readNutzdaten(iface::IServiceKontext* context, iface::IAuftrag& auftra
     }
     auftrag.setDatenTeil(*datenTeil);
 
-    const std::vector<XmlResultSet> blocks = envelope.getSubResults(BlockPath);
-    if (blocks.empty()) {
-        logError("Kein Nutzdatenblock in den XML-Daten gefunden");
-        return Rueckgabe::EingabeUnlesbar;
-    }
     try {
-        return readBlocks(context, auftrag, reader, erklaerung, blocks);
+        return readBlocks(context, auftrag, reader, erklaerung, envelope);
     } catch (const XmlResultSet::ParseException& error) {
         logError("Fehler beim Einlesen des XML-Daten: ", error.what(), error.getPath());
         return Rueckgabe::EingabeUnlesbar;

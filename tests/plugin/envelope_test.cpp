@@ -66,6 +66,16 @@ TEST_F(Envelope, GivesEachBlockItsHeaderAndValues)
     EXPECT_THAT(host.progress, ElementsAre(Report{10, 0, 2}, Report{10, 1, 2}, Report{10, 2, 2}));
 }
 
+TEST_F(Envelope, PayloadKnowsThePrefixesThatAreDeclaredAroundIt)
+{
+    ASSERT_EQ(read(R"(<e:Dravik xmlns:e="urn:e" xmlns:i="urn:replaced"><e:DatenTeil xmlns:f='urn:"f"'>)"
+                   R"(<e:Nutzdatenblock xmlns:i="http://www.w3.org/2001/XMLSchema-instance"><e:Nutzdaten>)"
+                   R"(<f:T93 version="2021" i:schemaLocation="a b"><f:Vorsatz><f:AbsName>N</f:AbsName></f:Vorsatz>)"
+                   "</f:T93></e:Nutzdaten></e:Nutzdatenblock></e:DatenTeil></e:Dravik>"),
+              Rueckgabe::Ok);
+    EXPECT_EQ(blockAt(0).AbsName(), "N");
+}
+
 TEST_F(Envelope, SaysWhyItIsRefusedAndLeavesNoList)
 {
     const std::string good = nutzdatenblock("", t93(""));
@@ -84,6 +94,8 @@ TEST_F(Envelope, SaysWhyItIsRefusedAndLeavesNoList)
          "Kein Nutzdaten-Element innerhalb des 2. Nutzdatenblock gefunden"},
         {envelope(good + nutzdatenblock("<Nutzdaten/>", t93(""))), Rueckgabe::MehrereNutzdaten,
          "Mehrere Nutzdaten-Elemente innerhalb des 2. Nutzdatenblocks gefunden"},
+        {R"(<?xml version="1.1"?>)" + envelope(nutzdatenblock(R"(<NutzdatenHeader version="&#1;"/>)", t93(""))),
+         Rueckgabe::EingabeUnlesbar, "Der NutzdatenHeader des 1. Nutzdatenblocks enthaelt ein Steuerzeichen"},
         {envelope(nutzdatenblock("", "<T93/>")), Rueckgabe::EingabeUnlesbar,
          "Einlesefehler: Code versionNichtGesetzt; Text \"Es wurde keine"},
     };
@@ -112,6 +124,11 @@ TEST_F(Envelope, RefusesWhatWouldMultiplyInMemory)
     const std::string half = nutzdatenblock("", t93(values));
     EXPECT_EQ(read(envelope(half + half)), Rueckgabe::EingabeUnlesbar);
     EXPECT_THAT(host.errors, ElementsAre("Die Nutzdatenbloecke enthalten zusammen mehr als 100000 Werte"));
+
+    const std::string small = nutzdatenblock("", t93(""));
+    const std::string root = "<Dravik xmlns:p='" + std::string(600'000, 'u') + "'>";
+    EXPECT_EQ(read(root + "<DatenTeil>" + small + small + "</DatenTeil></Dravik>"), Rueckgabe::EingabeUnlesbar);
+    EXPECT_THAT(host.errors, ElementsAre(HasSubstr("Namensraum-Deklarationen")));
 }
 
 TEST_F(Envelope, ReaderFaultsBecomeCodes)
