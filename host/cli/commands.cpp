@@ -102,6 +102,11 @@ std::string_view nameOf(iface::ServiceType type)
 
 ExitCode check(CheckOptions options)
 {
+    for (std::string* name : {&options.result, &options.transfer, &options.pdf}) {
+        if (*name == "/dev/stdout") {
+            *name = StandardStream; // By its path it would replace the file that the output is redirected to.
+        }
+    }
     requireDistinctFiles(options);
     const std::string input = readInput(options.input);
 
@@ -111,7 +116,12 @@ ExitCode check(CheckOptions options)
         if (options.pdf != StandardStream && !platform::isWritable(options.pdf)) {
             throw Failure(Rueckgabe::PdfNichtSchreibbar, {"cannot write " + options.pdf});
         }
-        options.parameters.pdfFile = printDirectory.emplace() / "print.pdf";
+        try {
+            options.parameters.pdfFile = printDirectory.emplace() / "print.pdf";
+        } catch (const std::system_error& error) {
+            throw Failure(Rueckgabe::PdfNichtSchreibbar,
+                          {"cannot create a directory in TMPDIR: " + error.code().message()});
+        }
     }
     options.settings.detailLog = options.verbosity > 1;
 

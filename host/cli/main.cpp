@@ -11,12 +11,18 @@
 namespace tolvaren::host {
 namespace {
 
+/// The parser would take the next option for the name that was forgotten.
+CLI::Validator fileName()
+{
+    return {[](const std::string& name) { return name.empty() || name.starts_with("--") ? "needs a file name" : ""; },
+            ""};
+}
+
 void addCheckOptions(CLI::App& command, CheckOptions& options)
 {
     Parameters& request = options.parameters;
     Settings& settings = options.settings;
 
-    const CLI::Validator fileName([](const std::string& name) { return name.empty() ? "needs a file name" : ""; }, "");
     const CLI::Validator timestamp(
         [](const std::string& text) {
             const bool valid = text.size() == 14 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -33,13 +39,13 @@ void addCheckOptions(CLI::App& command, CheckOptions& options)
             name, [&target, value] { target = value; }, help);
     };
 
-    option("FILE", "", options.input, "The declaration; - is the standard input")->required();
+    option("FILE", "", options.input, "The declaration; - is the standard input")->required()->check(fileName());
     command.add_flag("-v,--verbose", options.verbosity, "Log to stderr; twice: with the trace of every rule");
 
     command.option_defaults()->group("Outputs (- is the standard output)");
-    option("--result", "OUT", options.result, "The result document")->check(fileName);
-    option("--transfer", "OUT", options.transfer, "The transfer payload, if accepted")->check(fileName);
-    option("--pdf", "OUT", options.pdf, "The printed declaration, if accepted")->check(fileName);
+    option("--result", "OUT", options.result, "The result document")->check(fileName());
+    option("--transfer", "OUT", options.transfer, "The transfer payload, if accepted")->check(fileName());
+    option("--pdf", "OUT", options.pdf, "The printed declaration, if accepted")->check(fileName());
 
     command.option_defaults()->group("Checking");
     option("--max-errors", "N", settings.maxErrors, "List at most N errors")->check(notNegative)->capture_default_str();
@@ -64,7 +70,8 @@ void addCheckOptions(CLI::App& command, CheckOptions& options)
     flag("--no-document-type", request.documentType, false, "Print without a document type");
     option("--footer", "TEXT", request.footer, "A line for the foot of every page");
     option("--file-name", "TEXT", request.fileName, "A part of the file name that the template is offered");
-    option("--template", "FILE", settings.printTemplate, "Another print template")->check(fileName);
+    option("--template", "FILE", settings.printTemplate, "Another print template")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
 }
 
 ExitCode run(int argc, char** argv)
@@ -82,7 +89,7 @@ ExitCode run(int argc, char** argv)
     command->callback([&] { exitCode = check(options); });
 
     command = app.add_subcommand("schema", "Write the XML schemas and show the path of the main one");
-    command->add_option("DIR", argument, "Where to write them")->type_name("")->required();
+    command->add_option("DIR", argument, "Where to write them")->type_name("")->required()->check(fileName());
     command->callback([&] { writeSchemas(argument); });
 
     command = app.add_subcommand("select-list", "Show the values that open enumeration fields offer");
@@ -96,7 +103,9 @@ ExitCode run(int argc, char** argv)
     } catch (const CLI::CallForHelp&) {
         show(app.help());
     } catch (const CLI::ParseError& error) {
-        throw UsageError(std::string(error.what()) + " (see --help)");
+        const bool noCommand = app.get_subcommands().empty();
+        throw UsageError(std::string(noCommand ? "name a command: check, schema, select-list or info" : error.what()) +
+                         " (see --help)");
     }
     return exitCode;
 }

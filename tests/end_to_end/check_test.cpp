@@ -133,6 +133,7 @@ TEST_F(Check, RefusesWhatIsNoDeclarationAndWritesNothing)
         {trader("ö", "\xF6"), "610301006"},
         {trader("UTF-8", "ISO-8859-1"), "ISO-8859-1"},
         {"\x89PNG\r\n\x1A\n\0\0\0"s, "610301006"},
+        {valid + '\0' + valid, "behind the root element"},
         {trader("<Dravik ", "<!DOCTYPE Dravik><Dravik "), "DOCTYPE"},
         {valid + std::string(16 << 20, ' '), "16 MiB"},
         {"<Steuer/>", "610301252"},
@@ -178,11 +179,19 @@ TEST_F(Check, OneOutputThatFailsHoldsBackAllOthers)
     EXPECT_THAT(dir.names(), IsEmpty());
 }
 
+TEST_F(Check, TheStandardOutputIsAppendedToUnderItsPathToo)
+{
+    write("log", "earlier\n");
+    EXPECT_EQ(check(example("haendler"), "--result /dev/stdout >>log").err, "Accepted.\n");
+    EXPECT_THAT(read("log"), StartsWith("earlier\n<?xml"));
+}
+
 TEST_F(Check, WrongUsageChangesNothing)
 {
     write("in.xml", example("haendler"));
     for (const std::string arguments :
-         {"", "pruefe", "check", "check missing.xml", "check .", "check in.xml --max-errors -1",
+         {"", "pruefe", "check", "check missing.xml", "check .", "check ''", "schema ''", "check in.xml --result --pdf",
+          "check in.xml --pdf a --template missing.xml", "check in.xml --max-errors -1",
           "check in.xml --test-date 2022", "check in.xml --result ''", "check in.xml --result ./in.xml",
           "check in.xml --result a --pdf a", "check in.xml --result - --transfer -"}) {
         const Outcome outcome = shell("tolvaren " + arguments);
