@@ -116,8 +116,8 @@ std::string renderPdf(IPrintDaten& daten, const ObjectFactory& factory, std::str
     }
     Document document;
     const Node plainPage;
-    auto seiten = root.all("seite");
-    writeDocument(seiten.empty() ? plainPage : seiten.front(), body, layouts, run, document);
+    const auto seiten = root.all("seite");
+    writeDocument(seiten.empty() ? plainPage : seiten.front().get(), body, layouts, run, document);
 
     for (const auto& fixation : fixations) {
         fixation->cleanup(run.state());

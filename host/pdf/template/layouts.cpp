@@ -1,5 +1,7 @@
 #include "host/pdf/template/layouts.h"
 
+#include <span>
+
 namespace tolvaren::host::pdf {
 
 using namespace zaro::print2;
@@ -150,7 +152,7 @@ void Layouts::draw(const Step& step, DruckZeile& container)
 
     // An element of the module may make a whole row of atoms at once.
     std::size_t atoms = 1;
-    for (const auto& added : container.elemente | std::views::drop(before)) {
+    for (const auto& added : std::span(container.elemente).subspan(before)) {
         if (const auto* row = dynamic_cast<const DruckZeile*>(added.get())) {
             atoms += row->elemente.size();
         }

@@ -98,6 +98,17 @@ bool Node::has(std::string_view attribute, std::string_view value) const
     return found != nullptr && *found == value;
 }
 
+std::vector<std::reference_wrapper<const Node>> Node::all(std::string_view childName) const
+{
+    std::vector<std::reference_wrapper<const Node>> found;
+    for (const Node& child : children) {
+        if (child.name == childName) {
+            found.emplace_back(child);
+        }
+    }
+    return found;
+}
+
 void Node::fail(const std::string& message) const
 {
     throw PrintException("Druckvorlage, Zeile " + std::to_string(line) + ", <" + name + ">: " + message);

@@ -2,7 +2,7 @@
 
 #include "host/api/print/variables.h"
 
-#include <ranges>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,10 +19,7 @@ struct Node {
     bool has(std::string_view attribute, std::string_view value) const;
 
     /// The children of one name.
-    auto all(std::string_view childName) const
-    {
-        return children | std::views::filter([childName](const Node& child) { return child.name == childName; });
-    }
+    std::vector<std::reference_wrapper<const Node>> all(std::string_view childName) const;
 
     /// Throws `PrintException` with the element's place in the template.
     [[noreturn]] void fail(const std::string& message) const;

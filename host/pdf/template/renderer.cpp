@@ -12,6 +12,13 @@ constexpr std::string_view RendererComponent = "FormatTemplateRenderer";
 
 constexpr auto pathOf = [](const auto& value) -> const std::string& { return value.identifier->getName(); };
 
+/// Of values that are sorted by path, those with this one.
+template <class Value>
+std::span<const Value> valuesAt(std::span<const Value> values, const std::string& path)
+{
+    return {std::ranges::lower_bound(values, path, {}, pathOf), std::ranges::upper_bound(values, path, {}, pathOf)};
+}
+
 const Node& findConfiguration(const Node& root, std::string_view klient)
 {
     for (const Node& section : root.all("konfigurationen")) {
@@ -99,7 +106,7 @@ void FormatTemplateRendererIndexed::renderChildren(const Node& parent, const Sel
     for (const Node& node : parent.children) {
         run_.budget().spend(WorkBudget::Step);
         if (node.name == "feld") {
-            for (const Value& value : std::ranges::equal_range(selection.values, node.get("id"), {}, pathOf)) {
+            for (const Value& value : valuesAt(selection.values, node.get("id"))) {
                 renderFeld(node, value, selection.mzi);
             }
         } else if (node.name == "block") {
