@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    std::size_t left_ = std::size_t{64} << 20;
+    std::size_t left_ = std::size_t{96} << 20;
 };
 
 } // namespace tolvaren::host::pdf

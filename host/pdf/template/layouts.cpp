@@ -131,8 +131,9 @@ void Layouts::runStep(const Step& step, DruckZeile& container)
 
 bool Layouts::holds(const Step& step)
 {
-    for (const auto& attribute : step.node->attributes) {
-        run_.budget().spend(WorkBudget::Step + attribute.second.size());
+    for (const auto& [name, value] : step.node->attributes) {
+        const std::size_t read = name == "varname" ? run_.local().getText(value).size() : 0;
+        run_.budget().spend(WorkBudget::Step + value.size() + read);
     }
     return step.condition->evaluate(run_.state());
 }
