@@ -21,8 +21,7 @@ bool pruefeA1(std::string_view wert)
 
 bool pruefeA2(std::string_view wert)
 {
-    const std::int64_t summe = summeDerQuersummen(wert, {{0, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}});
-    return bisZumVielfachen(summe, 10) == ziffernwert(wert.back());
+    return luhnSumme(wert.substr(2)) % 10 == 0;
 }
 
 bool pruefeA3(std::string_view wert)
@@ -47,6 +46,19 @@ bool pruefeZweier(std::string_view wert)
                                  {{0, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1}});
 }
 
+struct Verfahren {
+    std::string_view name;
+    std::size_t laenge; ///< Of the internal form, with its check digit.
+    bool (*pruefe)(std::string_view wert);
+};
+
+constexpr Verfahren A1{"A1-Verfahren", 18, pruefeA1};
+constexpr Verfahren A2{"A2-Verfahren", 18, pruefeA2};
+constexpr Verfahren A3{"A3-Verfahren", 18, pruefeA3};
+constexpr Verfahren NW{"NW-Verfahren", 14, pruefeNW};
+constexpr Verfahren Elfer{"11er-Verfahren", 12, pruefeElfer};
+constexpr Verfahren Zweier{"2er-Verfahren", 12, pruefeZweier};
+
 /// The patterns of the display forms, up to the check digit. A blank stands for an optional separator.
 constexpr std::string_view L1 = R"(\d{3} (\d{3} \d{4} \d{3} \d{3} |\d{3} 9\d{2} \d{4} \d{3} ))";
 constexpr std::string_view L2 = R"(\d{2} (\d{3} \d{4} \d{3} \d{3} |\d{3} 9\d{2} \d{4} \d{3} ))";
@@ -58,19 +70,16 @@ constexpr std::string_view Trennzeichen = " /.-";
 struct Bundesland {
     std::string_view kuerzel;
     int schluessel; ///< The leading digits of the internal form, which the display form may leave out.
-    std::size_t laenge;
     std::size_t gezeigteFinanzamtStellen;
-    bool (*pruefePruefziffer)(std::string_view wert);
+    Verfahren verfahren;
     std::string_view darstellung;
 };
 
 constexpr Bundesland Bundeslaender[] = {
-    {"BY", 9, 18, 3, pruefeA1, L1},     {"BB", 30, 18, 3, pruefeA1, L1},    {"MV", 40, 18, 3, pruefeA1, L1},
-    {"RP", 27, 18, 3, pruefeA1, L1},    {"SL", 10, 18, 3, pruefeA1, L1},    {"SN", 32, 18, 3, pruefeA1, L1},
-    {"ST", 31, 18, 3, pruefeA1, L1},    {"TH", 41, 18, 3, pruefeA1, L1},    {"BW", 28, 18, 2, pruefeA2, L2},
-    {"NI", 23, 18, 2, pruefeA3, L2},    {"HE", 26, 18, 2, pruefeA2, L3},    {"BE", 11, 12, 2, pruefeElfer, L4},
-    {"HB", 24, 12, 2, pruefeElfer, L4}, {"HH", 22, 12, 2, pruefeElfer, L4}, {"SH", 21, 12, 2, pruefeZweier, L4},
-    {"NW", 5, 14, 3, pruefeNW, L5},
+    {"BY", 9, 3, A1, L1},     {"BB", 30, 3, A1, L1},    {"MV", 40, 3, A1, L1},     {"RP", 27, 3, A1, L1},
+    {"SL", 10, 3, A1, L1},    {"SN", 32, 3, A1, L1},    {"ST", 31, 3, A1, L1},     {"TH", 41, 3, A1, L1},
+    {"BW", 28, 2, A2, L2},    {"NI", 23, 2, A3, L2},    {"HE", 26, 2, A2, L3},     {"BE", 11, 2, Elfer, L4},
+    {"HB", 24, 2, Elfer, L4}, {"HH", 22, 2, Elfer, L4}, {"SH", 21, 2, Zweier, L4}, {"NW", 5, 3, NW, L5},
 };
 
 struct Spanne {
@@ -108,15 +117,10 @@ constexpr Spanne Finanzaemter[] = {
 };
 // clang-format on
 
-/// Null unless the value is as many digits as the Bundesland has with which it begins.
-const Bundesland* bundeslandVon(std::string_view wert)
+const Bundesland* findeBundesland(int schluessel)
 {
-    if (!istZiffernfolge(wert)) {
-        return nullptr;
-    }
-    const std::int64_t schluessel = zahlVon(wert.substr(0, wert.front() == '5' || wert.front() == '9' ? 1 : 2));
     const Bundesland* const land = std::ranges::find(Bundeslaender, schluessel, &Bundesland::schluessel);
-    return land != std::end(Bundeslaender) && land->laenge == wert.size() ? land : nullptr;
+    return land != std::end(Bundeslaender) ? land : nullptr;
 }
 
 bool erfuelltLandesregel(std::string_view wert, const Bundesland& land)
@@ -134,17 +138,47 @@ std::string fehlertext(FeldtypFehler fehler)
 
 } // namespace
 
-FeldtypFehler EWAzVerifier::check(std::string_view wert, const IDefdatenSteuernummer*) const
+std::optional<int> bundeslandschluesselVon(std::string_view wert)
 {
-    const Bundesland* const land = bundeslandVon(wert);
-    if (!land || !erfuelltLandesregel(wert, *land)) {
+    return alsGanzzahl(wert.substr(0, wert.starts_with('5') || wert.starts_with('9') ? 1 : 2));
+}
+
+std::string_view kuerzelZu(int schluessel)
+{
+    const Bundesland* const land = findeBundesland(schluessel);
+    return land ? land->kuerzel : "";
+}
+
+FeldtypFehler pruefeAktenzeichen(std::string_view wert, int schluessel)
+{
+    const Bundesland* const land = findeBundesland(schluessel);
+    if (!land || !sindZiffern(wert, land->verfahren.laenge) || !erfuelltLandesregel(wert, *land)) {
         return FeldtypFehler::AktenzeichenAufbau;
     }
     const std::string_view finanzamt = wert.substr(0, StellenFinanzamt);
     if (std::ranges::none_of(Finanzaemter, [&](Spanne spanne) { return spanne.enthaelt(finanzamt); })) {
         return FeldtypFehler::AktenzeichenFinanzamt;
     }
-    return land->pruefePruefziffer(wert) ? FeldtypFehler::Keiner : FeldtypFehler::AktenzeichenPruefziffer;
+    return pruefeEWAzPruefziffer(wert, wert.size(), land->verfahren.name) ? FeldtypFehler::Keiner
+                                                                          : FeldtypFehler::AktenzeichenPruefziffer;
+}
+
+bool pruefeEWAzPruefziffer(std::string_view wert, std::size_t laenge, std::string_view verfahren)
+{
+    const std::string_view ziffern = wert.substr(0, laenge);
+    for (const Verfahren& bekannt : {A1, A2, A3, NW, Elfer, Zweier}) {
+        if (bekannt.name == verfahren) {
+            return sindZiffern(ziffern, bekannt.laenge) && bekannt.pruefe(ziffern);
+        }
+    }
+    throw std::invalid_argument("Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" + std::string(verfahren) +
+                                "\" unterstützt.");
+}
+
+FeldtypFehler EWAzVerifier::check(std::string_view wert, const IDefdatenSteuernummer*) const
+{
+    const std::optional<int> schluessel = bundeslandschluesselVon(wert);
+    return schluessel ? pruefeAktenzeichen(wert, *schluessel) : FeldtypFehler::AktenzeichenAufbau;
 }
 
 KonvertierungsErgebnis EWAzVerifier::convert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const
@@ -173,7 +207,8 @@ KonvertierungsErgebnis EWAzVerifier::convertBack(std::string_view wert, const ID
     if (const FeldtypFehler fehler = check(wert, defdaten); fehler != FeldtypFehler::Keiner) {
         return {std::string(wert), "Konvertiere nur gültige Einheitswert-Aktenzeichen. " + fehlertext(fehler)};
     }
-    return {std::string(wert.substr(StellenFinanzamt - bundeslandVon(wert)->gezeigteFinanzamtStellen))};
+    const Bundesland* const land = findeBundesland(bundeslandschluesselVon(wert).value_or(0));
+    return {std::string(wert.substr(StellenFinanzamt - land->gezeigteFinanzamtStellen))};
 }
 
 } // namespace dravikrules_39_0

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace dravikrules_39_0 {
 namespace {
@@ -41,6 +42,13 @@ bool hatGueltigeZiffernverteilung(std::string_view ziffern)
     const std::string dreierfolge(3, static_cast<char>('0' + (haeufigste - anzahl.begin())));
     return std::ranges::count_if(anzahl, [](int n) { return n > 1; }) == 1 && *haeufigste <= 3 &&
            ziffern.find(dreierfolge) == std::string_view::npos;
+}
+
+void verlangeZiffern(std::string_view ziffern, std::string_view wert)
+{
+    if (!istZiffernfolge(ziffern)) {
+        throw std::invalid_argument("Der uebergebene Wert '" + std::string(wert) + "' ist fehlerhaft.");
+    }
 }
 
 } // namespace
@@ -90,12 +98,25 @@ FeldtypFehler RegistrierungsnummerVerifier::check(std::string_view wert, const I
                                                                   : FeldtypFehler::RegistrierungsnummerPruefziffer;
 }
 
+std::string famkaPruefziffer(std::string_view ziffern)
+{
+    verlangeZiffern(ziffern, ziffern);
+    return std::to_string(mod11Mod10Pruefziffer(ziffern));
+}
+
+bool pruefeFamkaPruefziffer(std::string_view text)
+{
+    const std::string_view stamm = text.substr(0, FamkaStellen - 1);
+    verlangeZiffern(stamm, text);
+    return text.ends_with(famkaPruefziffer(stamm));
+}
+
 FeldtypFehler FAMKASchluesselVerifier::check(std::string_view wert, const IDefdatenSteuernummer*) const
 {
     if (!wert.starts_with("FK") || !sindZiffern(wert.substr(2), FamkaStellen)) {
         return FeldtypFehler::FamkaAufbau;
     }
-    return pruefeMod11Mod10(wert.substr(2)) ? FeldtypFehler::Keiner : FeldtypFehler::FamkaPruefziffer;
+    return pruefeFamkaPruefziffer(wert.substr(2)) ? FeldtypFehler::Keiner : FeldtypFehler::FamkaPruefziffer;
 }
 
 FeldtypFehler FAMKASchluesselNumerischVerifier::check(std::string_view wert, const IDefdatenSteuernummer*) const
@@ -103,7 +124,7 @@ FeldtypFehler FAMKASchluesselNumerischVerifier::check(std::string_view wert, con
     if (!sindZiffern(wert, FamkaStellen)) {
         return FeldtypFehler::FamkaNumerischAufbau;
     }
-    return pruefeMod11Mod10(wert) ? FeldtypFehler::Keiner : FeldtypFehler::FamkaNumerischPruefziffer;
+    return pruefeFamkaPruefziffer(wert) ? FeldtypFehler::Keiner : FeldtypFehler::FamkaNumerischPruefziffer;
 }
 
 } // namespace dravikrules_39_0

@@ -21,6 +21,12 @@ public:
     FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
+/// The check digit that follows these digits in a FAMKA key. Throws `std::invalid_argument` for any other text.
+std::string famkaPruefziffer(std::string_view ziffern);
+
+/// Whether the last character is the check digit of the first eight. Throws as `famkaPruefziffer` does.
+bool pruefeFamkaPruefziffer(std::string_view text);
+
 /// "FK" and nine digits.
 class FAMKASchluesselVerifier final : public IFeldtypVordefiniert {
 public:

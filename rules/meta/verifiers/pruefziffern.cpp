@@ -2,6 +2,9 @@
 
 #include "rules/runtime/values/strings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace dravikrules_39_0 {
 namespace {
 
@@ -27,6 +30,15 @@ bool sindZiffern(std::string_view text, std::size_t anzahl)
     return text.size() == anzahl && istZiffernfolge(text);
 }
 
+std::vector<int> ziffernVon(std::string_view text)
+{
+    std::vector<int> ziffern;
+    if (istZiffernfolge(text)) {
+        std::ranges::transform(text, std::back_inserter(ziffern), ziffernwert);
+    }
+    return ziffern;
+}
+
 std::int64_t zahlVon(std::string_view ziffern)
 {
     std::int64_t zahl = 0;
@@ -45,12 +57,12 @@ std::int64_t gewichteteSumme(std::string_view ziffern, Gewichte gewichte)
     return summe;
 }
 
-std::int64_t summeDerQuersummen(std::string_view ziffern, Gewichte gewichte)
+int luhnSumme(std::string_view ziffern)
 {
-    std::int64_t summe = 0;
-    for (std::size_t i = 0; i < gewichte.size(); ++i) {
-        const std::int64_t produkt = std::int64_t{gewichte[i]} * ziffernwert(ziffern[i]);
-        summe += produkt / 10 + produkt % 10;
+    int summe = 0;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        const int ziffer = ziffernwert(ziffern[ziffern.size() - 1 - i]);
+        summe += i % 2 == 0 ? ziffer : doppelteQuersumme(ziffer);
     }
     return summe;
 }
@@ -64,14 +76,19 @@ int restVon(std::string_view text, int modul, int rest)
     return rest;
 }
 
-bool pruefeMod11Mod10(std::string_view ziffern)
+int mod11Mod10Pruefziffer(std::string_view ziffern)
 {
     int produkt = 10;
-    for (const char ziffer : ziffern.substr(0, ziffern.size() - 1)) {
+    for (const char ziffer : ziffern) {
         const int summe = (ziffernwert(ziffer) + produkt) % 10;
         produkt = 2 * (summe == 0 ? 10 : summe) % 11;
     }
-    return (11 - produkt) % 10 == ziffernwert(ziffern.back());
+    return (11 - produkt) % 10;
+}
+
+bool pruefeMod11Mod10(std::string_view ziffern)
+{
+    return mod11Mod10Pruefziffer(ziffern.substr(0, ziffern.size() - 1)) == ziffernwert(ziffern.back());
 }
 
 bool pruefeElferVerfahren(std::string_view ziffern, Gewichte faktoren)

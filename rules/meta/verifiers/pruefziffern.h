@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The arithmetic of check digits. Callers check the shape first: the texts hold digits only, at least one for each
 // weight. Weights apply from the first digit on.
@@ -19,13 +20,22 @@ constexpr int ziffernwert(char ziffer)
     return ziffer - '0';
 }
 
+/// The value of each digit. This one takes any text: the list is empty when a character is no digit.
+std::vector<int> ziffernVon(std::string_view text);
+
 /// Of at most 18 digits; 0 for none.
 std::int64_t zahlVon(std::string_view ziffern);
 
 std::int64_t gewichteteSumme(std::string_view ziffern, Gewichte gewichte);
 
-/// Adds the digit sums of the products. With the weights 1 and 2 in turn, this is Luhn's sum.
-std::int64_t summeDerQuersummen(std::string_view ziffern, Gewichte gewichte);
+/// The digit sum of twice the digit.
+constexpr int doppelteQuersumme(int ziffer)
+{
+    return 2 * ziffer % 10 + ziffer / 5;
+}
+
+/// From the right, every second digit counts with its `doppelteQuersumme`; the last one counts as it is.
+int luhnSumme(std::string_view ziffern);
 
 /// What the sum lacks to be a multiple of the modulus.
 constexpr int bisZumVielfachen(std::int64_t summe, int modul)
@@ -37,7 +47,10 @@ constexpr int bisZumVielfachen(std::int64_t summe, int modul)
 /// Letters of either case stand for 10 to 35, "+" for 36 and "*" for 37.
 int restVon(std::string_view text, int modul, int rest = 0);
 
-/// Whether the last digit is the ISO 7064 MOD 11,10 check digit of the others.
+/// The check digit by ISO 7064 MOD 11,10.
+int mod11Mod10Pruefziffer(std::string_view ziffern);
+
+/// Whether the last digit is that check digit of the others.
 bool pruefeMod11Mod10(std::string_view ziffern);
 
 /// Whether the last digit is the check digit by the tax offices' "11er-Verfahren".

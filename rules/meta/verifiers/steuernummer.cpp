@@ -82,6 +82,11 @@ FeldtypFehler pruefeGegenDefinitionen(std::string_view wert, const IDefdatenSteu
                : FeldtypFehler::SteuernummerPruefziffer;
 }
 
+std::string fehlertext(FeldtypFehler fehler)
+{
+    return DefaultFehlerLookup().getFehlertext("ungueltigeSteuernummer", static_cast<int>(fehler));
+}
+
 void verlangeDefdaten(const IDefdatenSteuernummer* defdaten)
 {
     if (!defdaten) {
@@ -151,8 +156,7 @@ KonvertierungsErgebnis SteuernummerVerifier::convert(std::string_view wert, cons
     if (std::optional<std::string> nummer = interneForm(wert, wert.substr(at + 1), *defdaten)) {
         return {std::move(*nummer)};
     }
-    const int fehlerId = static_cast<int>(FeldtypFehler::SteuernummerAufbau);
-    return {std::string(wert), DefaultFehlerLookup().getFehlertext("ungueltigeSteuernummer", fehlerId)};
+    return {std::string(wert), fehlertext(FeldtypFehler::SteuernummerAufbau)};
 }
 
 KonvertierungsErgebnis SteuernummerVerifier::convertBack(std::string_view wert,
@@ -160,7 +164,7 @@ KonvertierungsErgebnis SteuernummerVerifier::convertBack(std::string_view wert,
 {
     verlangeDefdaten(defdaten);
     const std::string nummer(wert);
-    if (check(wert, defdaten) != FeldtypFehler::Keiner) {
+    if (!fehlertextZu(wert, defdaten).empty()) {
         return {nummer, "Konvertiere nur gültige Steuernummmern."};
     }
     const Formatierung format = defdaten->getFormatierung(zahlAus(wert, 0, StellenBundesland));
@@ -170,6 +174,11 @@ KonvertierungsErgebnis SteuernummerVerifier::convertBack(std::string_view wert,
             nummer.substr(anfangUnterscheidung, format.stellenUnterscheidung) + format.trenner3 +
             nummer.substr(anfangUnterscheidung + format.stellenUnterscheidung) + '@' +
             nummer.substr(0, StellenBundesland)};
+}
+
+std::string SteuernummerVerifier::fehlertextZu(std::string_view wert, const IDefdatenSteuernummer* defdaten) const
+{
+    return fehlertext(check(wert, defdaten));
 }
 
 FeldtypFehler BundessteuernummerVerifier::check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const

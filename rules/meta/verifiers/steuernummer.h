@@ -11,6 +11,9 @@ public:
     FeldtypFehler check(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
     KonvertierungsErgebnis convert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
     KonvertierungsErgebnis convertBack(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
+
+    /// The error text for what `check` finds; empty for a valid number.
+    std::string fehlertextZu(std::string_view wert, const IDefdatenSteuernummer* defdaten) const;
 };
 
 /// A tax number that begins with "91160" and belongs to no office.

@@ -46,7 +46,7 @@ bool beginntMitGeburtstag(Nummer n, std::int64_t monat)
 bool austria(Nummer n)
 {
     return n.starts_with('U') && sindZiffern(n.substr(1), 8) &&
-           endetAuf(n, bisZumVielfachen(summeDerQuersummen(n.substr(1), {{1, 2, 1, 2, 1, 2, 1}}) + 4, 10));
+           endetAuf(n, bisZumVielfachen(luhnSumme(n.substr(1, 7)) + 4, 10));
 }
 
 bool belgien(Nummer n)
@@ -148,8 +148,7 @@ bool italien(Nummer n)
         return false;
     }
     const std::int64_t amt = zahlVon(n.substr(7, 3));
-    return (liegtIn(amt, 1, 100) || amt == 120 || amt == 121 || amt == 888 || amt == 999) &&
-           summeDerQuersummen(n, {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}}) % 10 == 0;
+    return (liegtIn(amt, 1, 100) || amt == 120 || amt == 121 || amt == 888 || amt == 999) && luhnSumme(n) % 10 == 0;
 }
 
 bool kroatien(Nummer n)
@@ -220,7 +219,7 @@ bool rumaenien(Nummer n)
 
 bool schweden(Nummer n)
 {
-    return sindZiffern(n, 12) && n.ends_with("01") && summeDerQuersummen(n, {{2, 1, 2, 1, 2, 1, 2, 1, 2, 1}}) % 10 == 0;
+    return sindZiffern(n, 12) && n.ends_with("01") && luhnSumme(n.substr(0, 10)) % 10 == 0;
 }
 
 bool slowakei(Nummer n)
@@ -249,7 +248,7 @@ bool spanien(Nummer n)
         const int erste = istZiffer(n[0]) ? ziffernwert(n[0]) : std::max(0, n[0] - 'X');
         return n[8] == Pruefzeichen[restVon(ziffern, 23, erste)];
     }
-    const int pruefziffer = bisZumVielfachen(summeDerQuersummen(ziffern, {{2, 1, 2, 1, 2, 1, 2}}), 10);
+    const int pruefziffer = bisZumVielfachen(luhnSumme(std::string(ziffern) + '0'), 10);
     return (istEinesVon(n[0], "ABCDEFGHNPQRSW") && n[8] == "JABCDEFGHI"[pruefziffer]) ||
            (istEinesVon(n[0], "ABCDEFGHJUV") && endetAuf(n, pruefziffer));
 }
@@ -284,12 +283,13 @@ bool ungarn(Nummer n)
 bool zypern(Nummer n)
 {
     constexpr int Ersatz[] = {1, 0, 5, 7, 9, 13, 15, 17, 19, 21};
-    if (n.size() != 9 || !istZiffernfolge(n.substr(0, 8)) || n.starts_with("12")) {
+    const std::vector<int> ziffern = ziffernVon(n.substr(0, 8));
+    if (n.size() != 9 || ziffern.empty() || n.starts_with("12")) {
         return false;
     }
     int summe = 0;
-    for (std::size_t i = 0; i < 8; i += 2) {
-        summe += Ersatz[ziffernwert(n[i])] + ziffernwert(n[i + 1]);
+    for (std::size_t i = 0; i < ziffern.size(); i += 2) {
+        summe += Ersatz[ziffern[i]] + ziffern[i + 1];
     }
     return n[8] == 'A' + summe % 26;
 }

@@ -1,4 +1,6 @@
 #include "platform/clock.h"
+#include "rules/meta/verifiers/einheitswert_aktenzeichen.h"
+#include "rules/meta/verifiers/kennungen.h"
 #include "rules/meta/verifiers/ust_id_nr_staaten.h"
 #include "rules/meta/verifiers/verifier.h"
 #include "tests/rules/test_defdaten.h"
@@ -194,6 +196,7 @@ TEST_F(Verifiers, UnitValueFileNumbersOfEachMethodAndLayout)
     for (const auto& [intern, darstellung, kuerzel] : faelle) {
         defdaten.laender[0].kuerzel = kuerzel;
         const std::string land = std::string("@") + kuerzel;
+        EXPECT_EQ(kuerzelZu(bundeslandschluesselVon(intern).value_or(0)), kuerzel);
         expectOnlyThisLastCharacter("EinheitswertAktenzeichen", intern);
         EXPECT_EQ(verifier.convert(darstellung + land, &defdaten), (KonvertierungsErgebnis{intern, ""}));
         EXPECT_EQ(verifier.convert(verifier.convertBack(intern, nullptr).wert + land, &defdaten).wert, intern);
@@ -223,6 +226,18 @@ TEST_F(Verifiers, UnitValueFileNumbersThatAreRefused)
         EXPECT_THROW(verifier.convert(wert, &defdaten), std::invalid_argument) << wert;
     }
     EXPECT_THROW(verifier.convert("102/123/4567/891/234/7@BY", nullptr), std::invalid_argument);
+}
+
+TEST_F(Verifiers, CheckDigitOperationsTakeTextsOfAnyShape)
+{
+    EXPECT_TRUE(pruefeEWAzPruefziffer("119012345671@BE", 12, "11er-Verfahren"));
+    EXPECT_FALSE(pruefeEWAzPruefziffer("119012345671", 12, "A1-Verfahren"));
+    EXPECT_THROW(pruefeEWAzPruefziffer("119012345671", 12, "A4-Verfahren"), std::invalid_argument);
+
+    EXPECT_EQ(famkaPruefziffer("12345678"), "8");
+    EXPECT_THROW(famkaPruefziffer(""), std::invalid_argument);
+    EXPECT_THAT([] { pruefeFamkaPruefziffer("1234567x8"); },
+                ThrowsMessage<std::invalid_argument>("Der uebergebene Wert '1234567x8' ist fehlerhaft."));
 }
 
 TEST_F(Verifiers, VatNumbersOfEveryState)
