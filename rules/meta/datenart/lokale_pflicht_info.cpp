@@ -1,6 +1,7 @@
 #include "rules/meta/datenart/lokale_pflicht_info.h"
 
 #include "rules/meta/model/meta_data_validierung.h"
+#include "rules/runtime/iteration/index_iteration.h"
 #include "rules/runtime/values/strings.h"
 
 #include <algorithm>
@@ -36,18 +37,15 @@ MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaDataValidierung& metaDat
 void MetaLokalePflichtInfo::pruefe(const InterneIdentifierMenge& eingabe, int untersachbereich,
                                    InterneIdentifierMenge& ausgabe) const
 {
-    const std::vector<Bereich> grenzen = bestimmeGrenzen(eingabe);
-    Indizes tupel;
-    for (const Bereich& grenze : grenzen) {
-        tupel.push_back(grenze.von);
-    }
-    do {
+    const IndexIteration iteration = baueIteration(eingabe);
+    for (auto it = iteration.createIterator(); it.hasNext(); it.weiter()) {
+        const Indizes& tupel = it.aktuell().getIndizes();
         if (istAusgeloest(eingabe, tupel, untersachbereich)) {
             for (const FeldReferenz& referenz : pflichtFelder_) {
                 ausgabe.insert(referenz.alsIdentifier(tupel, untersachbereich));
             }
         }
-    } while (zaehleWeiter(tupel, grenzen));
+    }
 }
 
 MetaLokalePflichtInfo::Bereich MetaLokalePflichtInfo::parseBereich(std::string_view text)
@@ -64,19 +62,6 @@ MetaLokalePflichtInfo::Bereich MetaLokalePflichtInfo::parseBereich(std::string_v
     return {*von, *bis};
 }
 
-/// Moves to the next tuple within the bounds; false after the last.
-bool MetaLokalePflichtInfo::zaehleWeiter(Indizes& tupel, const std::vector<Bereich>& grenzen)
-{
-    for (std::size_t position = tupel.size(); position-- > 0;) {
-        if (tupel[position] < grenzen[position].bis) {
-            ++tupel[position];
-            return true;
-        }
-        tupel[position] = grenzen[position].von;
-    }
-    return false;
-}
-
 bool MetaLokalePflichtInfo::imBereich(std::size_t position, const RtInternalIdentifier& identifier) const
 {
     const Indizes& indizes = identifier.getIndizes();
@@ -90,10 +75,10 @@ bool MetaLokalePflichtInfo::imBereich(std::size_t position, const RtInternalIden
 }
 
 /// An open position runs from the smallest to the largest index that the input has there; all others are 1.
-std::vector<MetaLokalePflichtInfo::Bereich>
-MetaLokalePflichtInfo::bestimmeGrenzen(const InterneIdentifierMenge& eingabe) const
+IndexIteration MetaLokalePflichtInfo::baueIteration(const InterneIdentifierMenge& eingabe) const
 {
-    std::vector<Bereich> grenzen(offenePositionen_.empty() ? 1 : *offenePositionen_.rbegin() + 1, {1, 1});
+    Indizes untergrenzen(offenePositionen_.empty() ? 1 : *offenePositionen_.rbegin() + 1, 1L);
+    Indizes obergrenzen = untergrenzen;
     for (const std::size_t position : offenePositionen_) {
         std::set<long> indizes;
         for (const RtInternalIdentifier& identifier : eingabe) {
@@ -101,10 +86,10 @@ MetaLokalePflichtInfo::bestimmeGrenzen(const InterneIdentifierMenge& eingabe) co
                 indizes.insert(identifier.getIndizes()[position]);
             }
         }
-        grenzen[position] =
-            indizes.empty() ? Bereich{Ungesetzt, Ungesetzt} : Bereich{*indizes.begin(), *indizes.rbegin()};
+        untergrenzen[position] = indizes.empty() ? Ungesetzt : *indizes.begin();
+        obergrenzen[position] = indizes.empty() ? Ungesetzt : *indizes.rbegin();
     }
-    return grenzen;
+    return {std::move(untergrenzen), std::move(obergrenzen)};
 }
 
 bool MetaLokalePflichtInfo::istAusgeloest(const InterneIdentifierMenge& eingabe, IndexSpan tupel,

@@ -9,6 +9,7 @@
 namespace dravikrules_39_0 {
 
 class IMetaDataValidierung;
+class IndexIteration;
 
 /// An additive mandatory-field group: fields that become mandatory once fields of its trigger list are filled in.
 class MetaLokalePflichtInfo {
@@ -31,9 +32,8 @@ private:
     };
 
     static Bereich parseBereich(std::string_view text);
-    static bool zaehleWeiter(Indizes& tupel, const std::vector<Bereich>& grenzen);
     bool imBereich(std::size_t position, const RtInternalIdentifier& identifier) const;
-    std::vector<Bereich> bestimmeGrenzen(const InterneIdentifierMenge& eingabe) const;
+    IndexIteration baueIteration(const InterneIdentifierMenge& eingabe) const;
     bool istAusgeloest(const InterneIdentifierMenge& eingabe, IndexSpan tupel, int untersachbereich) const;
 
     std::vector<FeldReferenz> ausloeserFelder_;

@@ -3,46 +3,34 @@
 #include "rules/meta/model/meta_data_validierung.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace dravikrules_39_0 {
 namespace {
 
-/// What the identifiers of the input have in common.
-struct PflichtFeldKontext {
-    InterneIdentifierMenge felder;
-    const ContainerInfo* abschnitt = nullptr; ///< Null when they lie in several.
-    long ersterIndex = IndexBeliebig;         ///< Any, when they differ.
-    int untersachbereich = KeinUntersachbereich;
-};
-
-std::optional<PflichtFeldKontext> bestimmeKontext(const IdentifierMenge& eingabe, const Formmodell& modell)
+std::string_view abschnittVon(const FeldInfo* feld)
 {
-    std::optional<PflichtFeldKontext> kontext;
+    return feld != nullptr && feld->abschnitt != nullptr ? feld->abschnitt->name : "";
+}
+
+InterneIdentifierMenge alsInterne(const IdentifierMenge& eingabe, const Formmodell& modell)
+{
+    InterneIdentifierMenge felder;
     for (const RtExternalIdentifier& identifier : eingabe) {
         const FeldInfo* feld = modell.findeFeld(identifier.getName());
-        const IndexSpan indizes = identifier.getIndizes();
-        if (feld == nullptr || indizes.empty()) {
-            return std::nullopt;
+        if (feld == nullptr) {
+            throw std::invalid_argument("Feld <" + identifier.getName() + "> in Regelmenge nicht definiert");
         }
-        if (!kontext) {
-            kontext = {.abschnitt = feld->abschnitt, .ersterIndex = indizes.front()};
-        }
-        if (kontext->abschnitt != feld->abschnitt) {
-            kontext->abschnitt = nullptr;
-        }
-        if (kontext->ersterIndex != indizes.front()) {
-            kontext->ersterIndex = IndexBeliebig;
-        }
-
-        const int untersachbereich = identifier.getUntersachbereich();
-        if (kontext->untersachbereich == KeinUntersachbereich) {
-            kontext->untersachbereich = untersachbereich;
-        } else if (untersachbereich != KeinUntersachbereich && untersachbereich != kontext->untersachbereich) {
-            return std::nullopt;
-        }
-        kontext->felder.emplace(feld->uniqueName, Indizes(indizes), untersachbereich);
+        felder.emplace(feld->uniqueName, Indizes(identifier.getIndizes()), identifier.getUntersachbereich());
     }
-    return kontext;
+    return felder;
+}
+
+bool liegenIn(const InterneIdentifierMenge& felder, int untersachbereich)
+{
+    return std::ranges::all_of(felder, [&](const RtInternalIdentifier& feld) {
+        return feld.getUntersachbereich() == KeinUntersachbereich || feld.getUntersachbereich() == untersachbereich;
+    });
 }
 
 /// Every occurrence of the field within one occurrence of its section.
@@ -57,27 +45,43 @@ void ergaenzeVordruckPflicht(const FeldInfo& feld, const PflichtFeldKontext& kon
 {
     for (const unsigned long eintrag : feld.beschreibung->vordruckPflichtfeld) {
         const auto index = static_cast<long>(eintrag);
-        if (kontext.ersterIndex == IndexBeliebig) {
-            ausgabe.insert(imVordruck(feld, index, kontext.untersachbereich));
-        } else if (index == IndexBeliebig || index == kontext.ersterIndex) {
-            ausgabe.insert(imVordruck(feld, kontext.ersterIndex, kontext.untersachbereich));
+        if (kontext.getErsterIndex() == IndexBeliebig) {
+            ausgabe.insert(imVordruck(feld, index, kontext.getUntersachbereich()));
+        } else if (index == IndexBeliebig || index == kontext.getErsterIndex()) {
+            ausgabe.insert(imVordruck(feld, kontext.getErsterIndex(), kontext.getUntersachbereich()));
         }
     }
 }
 
 } // namespace
 
+PflichtFeldKontext::PflichtFeldKontext(const InterneIdentifierMenge& felder, const Formmodell& modell)
+{
+    for (const RtInternalIdentifier& feld : felder) {
+        if (feld.getIndizes().empty()) {
+            throw std::invalid_argument("Das Feld <" + feld.getPfad() + "> hat keine Indizes.");
+        }
+        abschnitte_.insert(abschnittVon(modell.findeFeld(feld.getPfad())));
+        const long index = feld.getIndizes().front();
+        ersterIndex_ = ersterIndex_.value_or(index) == index ? index : IndexBeliebig;
+        if (feld.getUntersachbereich() != KeinUntersachbereich) {
+            untersachbereich_ = feld.getUntersachbereich();
+        }
+    }
+}
+
 std::optional<IdentifierMenge> ermittlePflichtFelder(const IdentifierMenge& eingabe, const IMetaDataValidierung& meta,
                                                      std::span<const MetaLokalePflichtInfo> additiveGruppen)
 {
-    const std::optional<PflichtFeldKontext> kontext = bestimmeKontext(eingabe, meta.getModell());
-    if (!kontext) {
+    const InterneIdentifierMenge felder = alsInterne(eingabe, meta.getModell());
+    const PflichtFeldKontext kontext(felder, meta.getModell());
+    if (felder.empty() || !liegenIn(felder, kontext.getUntersachbereich())) {
         return std::nullopt;
     }
 
     InterneIdentifierMenge additive;
     for (const MetaLokalePflichtInfo& gruppe : additiveGruppen) {
-        gruppe.pruefe(kontext->felder, kontext->untersachbereich, additive);
+        gruppe.pruefe(felder, kontext.getUntersachbereich(), additive);
     }
     IdentifierMenge ausgabe;
     for (const RtInternalIdentifier& feld : additive) {
@@ -85,12 +89,12 @@ std::optional<IdentifierMenge> ermittlePflichtFelder(const IdentifierMenge& eing
     }
 
     for (const FeldInfo& feld : meta.getModell().getFelder()) {
-        if (kontext->abschnitt == nullptr) {
+        if (!kontext.hatGenauEinenAbschnitt()) {
             for (const unsigned long index : feld.beschreibung->pflichtfeld) {
                 ausgabe.insert(imVordruck(feld, static_cast<long>(index), KeinUntersachbereich));
             }
-        } else if (feld.abschnitt == kontext->abschnitt) {
-            ergaenzeVordruckPflicht(feld, *kontext, ausgabe);
+        } else if (feld.abschnitt != nullptr && kontext.getAbschnitte().contains(feld.abschnitt->name)) {
+            ergaenzeVordruckPflicht(feld, kontext, ausgabe);
         }
     }
     return ausgabe;
