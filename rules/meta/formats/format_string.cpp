@@ -48,9 +48,11 @@ FormatDefinitionString::FormatDefinitionString(const EnumerationFormat& format)
 {}
 
 FormatDefinitionString::FormatDefinitionString(const NichtAbgeschlosseneEnumerationFormat& format)
-    : art_(Art::NichtAbgeschlosseneEnumeration), text_{.maxLaenge = format.maxLaenge}, enumeration_{.werte =
-                                                                                                        format.werte}
-{}
+    : art_(Art::NichtAbgeschlosseneEnumeration)
+{
+    text_.maxLaenge = format.maxLaenge;
+    enumeration_.werte = format.werte;
+}
 
 PruefErgebnis FormatDefinitionString::pruefe(const PruefKontext& kontext) const
 {

@@ -55,6 +55,12 @@ private:
     mutable std::atomic<const RegexPattern*> muster_ = nullptr; ///< Spares every value the lock of the pattern cache.
 };
 
+/// Null for a format of another class.
+inline const FormatDefinitionString* alsTextFormat(const IFormatDefinition& format)
+{
+    return format.getFormatTyp() == FormatTyp::String ? static_cast<const FormatDefinitionString*>(&format) : nullptr;
+}
+
 /// -1, 0 or 1, without regard to the case of ASCII letters.
 int vergleicheTexte(std::string_view a, std::string_view b);
 

@@ -3,6 +3,7 @@
 #include "rules/runtime/values/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace dravikrules_39_0 {
@@ -207,5 +208,11 @@ KonvertierungsInformation::KonvertierungsInformation(char standardDezimalTrenner
       konvertiereSteuernummer_(darstellung.findeWert(Einstellung::KEY_KonvertiereSteuernummer) == "j"),
       konvertiereEnumerationen_(darstellung.findeWert(Einstellung::KEY_KonvertiereEnumerationen) == "j")
 {}
+
+std::string_view dezimalTrennerMuster(std::size_t index)
+{
+    constexpr std::array Muster{R"(\.)", ","};
+    return Muster.at(index);
+}
 
 } // namespace dravikrules_39_0

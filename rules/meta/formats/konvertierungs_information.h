@@ -85,4 +85,8 @@ private:
     bool konvertiereEnumerationen_;
 };
 
+/// A decimal separator as part of a regular expression: the point for index 0, the comma for 1.
+/// Any other index throws `std::out_of_range`.
+std::string_view dezimalTrennerMuster(std::size_t index);
+
 } // namespace dravikrules_39_0

@@ -13,6 +13,15 @@ constexpr FormalerFehler StringZuLang{"stringZuLang", 47};
 
 } // namespace
 
+std::string getFehlertext(int fehlerId, const PruefKontext& kontext, std::initializer_list<Platzhalter> platzhalter)
+{
+    std::string text = getFormalenFehlertext(fehlerId, kontext.sornModus);
+    for (const auto& [name, wert] : platzhalter) {
+        text = ersetzeAlle(text, name, wert);
+    }
+    return text;
+}
+
 std::string ersetzeFeldname(std::string_view text, const PruefKontext& kontext)
 {
     return ersetzeAlle(text, "<fieldName>", kontext.daten.getPfad(kontext.identifier));
@@ -41,11 +50,7 @@ PruefErgebnis meldeFormatfehler(std::string_view schluessel, std::string_view te
 PruefErgebnis meldeFormatfehler(FormalerFehler fehler, const PruefKontext& kontext,
                                 std::initializer_list<Platzhalter> platzhalter)
 {
-    std::string text = getFormalenFehlertext(fehler.id, kontext.sornModus);
-    for (const auto& [name, wert] : platzhalter) {
-        text = ersetzeAlle(text, name, wert);
-    }
-    return meldeFormatfehler(fehler.schluessel, text, kontext);
+    return meldeFormatfehler(fehler.schluessel, getFehlertext(fehler.id, kontext, platzhalter), kontext);
 }
 
 PruefErgebnis pruefeLaenge(int minLaenge, int maxLaenge, const PruefKontext& kontext)

@@ -47,6 +47,9 @@ struct Platzhalter {
     std::string_view wert;
 };
 
+/// The text of a formal error id in the context's wording, with the given placeholders filled in.
+std::string getFehlertext(int fehlerId, const PruefKontext& kontext, std::initializer_list<Platzhalter> platzhalter);
+
 /// Fills in "<fieldName>".
 std::string ersetzeFeldname(std::string_view text, const PruefKontext& kontext);
 

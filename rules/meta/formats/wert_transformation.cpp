@@ -48,16 +48,6 @@ std::string ergaenzeNachkommastellen(std::string text, int stellen, char trenner
     return text;
 }
 
-/// Keeps at least that many decimal places.
-std::string entferneNachkommaNullen(std::string text, int stellen)
-{
-    if (const std::size_t trenner = text.find_first_of(".,"); trenner != std::string::npos) {
-        const std::size_t letzte = std::max(text.find_last_not_of('0'), std::min(trenner + stellen, text.size() - 1));
-        text.resize(letzte == trenner ? trenner : letzte + 1);
-    }
-    return text;
-}
-
 /// In a target without fixed decimal places, the value keeps its own as far as the target has room.
 std::string wechsleVorzeichen(std::string_view wert, char trenner, int stellen, int maxStellen)
 {
@@ -87,6 +77,7 @@ std::string transformiereZahl(std::string_view wert, const Konvertierung& konver
     case AUFRUNDEN_UND_VORZEICHEN_WECHSEL: text = gerundet(Rundungsart::AUFRUNDEN, -1); break;
     case ABRUNDEN_UND_VORZEICHEN_WECHSEL: text = gerundet(Rundungsart::ABRUNDEN, -1); break;
     case VORZEICHEN_WECHSEL: text = wechsleVorzeichen(wert, quelle.dezimalTrenner, stellen, maxStellen); break;
+    case KONSTANTE_ZUORDNUNG: text = konvertierung.parameter; break;
     case NONE: text = ergaenzeNachkommastellen(ersetzeZeichen(wert, quelle.dezimalTrenner, ','), stellen, ','); break;
     default:
         throw std::runtime_error("Konvertierungsart '" + std::to_string(static_cast<int>(konvertierung.art)) +
@@ -280,7 +271,16 @@ std::string WertTransformation::wandle(std::string_view wert, const Konvertierun
         throw std::runtime_error("Die Konvertierungsart '" + std::string(getKonvertierungsartName(konvertierung.art)) +
                                  "' wird fuer das Feld '" + std::string(quelle.name) + "' nicht unterstuetzt");
     }
-    return transformiere_(wert, konvertierung, quelle, ziel);
+    return transformiere(wert, konvertierung, quelle, ziel);
+}
+
+std::string entferneNachkommaNullen(std::string text, int stellen)
+{
+    if (const std::size_t trenner = text.find_first_of(".,"); trenner != std::string::npos) {
+        const std::size_t letzte = std::max(text.find_last_not_of('0'), std::min(trenner + stellen, text.size() - 1));
+        text.resize(letzte == trenner ? trenner : letzte + 1);
+    }
+    return text;
 }
 
 const WertTransformation& getWertTransformation(std::string_view feldtyp)

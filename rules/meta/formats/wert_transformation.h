@@ -49,13 +49,20 @@ public:
     using Transformiere = std::string (*)(std::string_view wert, const Konvertierung& konvertierung,
                                           const TransformationsFeld& quelle, const TransformationsFeld& ziel);
 
-    constexpr WertTransformation(Transformiere transformiere, std::span<const Konvertierungsart> erlaubt)
-        : transformiere_(transformiere), erlaubt_(erlaubt)
+    constexpr WertTransformation(Transformiere funktion, std::span<const Konvertierungsart> erlaubt)
+        : transformiere_(funktion), erlaubt_(erlaubt)
     {}
 
     /// Throws `std::runtime_error` for a kind that is not allowed. A constant may be set for any type.
     std::string wandle(std::string_view wert, const Konvertierung& konvertierung, const TransformationsFeld& quelle,
                        const TransformationsFeld& ziel) const;
+
+    /// `wandle` without its test of the kind.
+    std::string transformiere(std::string_view wert, const Konvertierung& konvertierung,
+                              const TransformationsFeld& quelle, const TransformationsFeld& ziel) const
+    {
+        return transformiere_(wert, konvertierung, quelle, ziel);
+    }
 
     std::span<const Konvertierungsart> getErlaubteKonvertierungsarten() const { return erlaubt_; }
 
@@ -63,6 +70,9 @@ private:
     Transformiere transformiere_;
     std::span<const Konvertierungsart> erlaubt_;
 };
+
+/// Keeps at least that many decimal places, and drops a separator that is left at the end.
+std::string entferneNachkommaNullen(std::string text, int stellen);
 
 /// For the "Feldtyp" of the source field. Throws `std::runtime_error` for a type whose values cannot be carried over.
 const WertTransformation& getWertTransformation(std::string_view feldtyp);

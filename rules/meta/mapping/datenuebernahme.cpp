@@ -80,7 +80,7 @@ bool passtInsFormular(const IIdentifier& identifier, const std::string& wert, co
     const int usb = identifier.getUntersachbereich();
     const bool usbPasst =
         feld->maxUSB == KeinUntersachbereich ? usb == KeinUntersachbereich : 1 <= usb && usb <= feld->maxUSB;
-    return usbPasst && istGueltigFuerFeld(*feld->meta, wert, defdaten);
+    return usbPasst && istGueltigFuerZielfeld(*feld->meta, wert, defdaten);
 }
 
 std::vector<ZuordnungsGruppe> uebernimm(const IDaten& daten, const IMetaDataValidierung& meta,

@@ -41,11 +41,9 @@ std::string summiere(const std::vector<std::string>& werte, const IMetaFeld& fel
     if (summe.istUngueltig()) {
         throw std::runtime_error("Die Summe fuer das Feld " + feld.getInfo().pfad + " ist zu gross.");
     }
-    int stellen = std::min(zahlOder(feld, IMetaFeld::KEY_Nachkommastellen, 0), SummenStellen);
-    while (summe.runde(stellen) != summe.runde(SummenStellen) && stellen < SummenStellen) {
-        ++stellen;
-    }
-    return ersetzeZeichen(summe.toString(stellen), ',', wertAls<char>(feld, IMetaFeld::KEY_DezimalTrenner));
+    const std::string text =
+        entferneNachkommaNullen(summe.toString(SummenStellen), zahlOder(feld, IMetaFeld::KEY_Nachkommastellen, 0));
+    return ersetzeZeichen(text, ',', wertAls<char>(feld, IMetaFeld::KEY_DezimalTrenner));
 }
 
 void pruefeIndexPosition(const RtExternalIdentifier& quelle, const QuellSlot& slot)

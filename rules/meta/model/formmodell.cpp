@@ -39,6 +39,29 @@ void setzeEltern(ElementInfo& element, const ContainerInfo& eltern)
     element.maxIndices = eltern.maxIndices;
 }
 
+void addContainer(ContainerInfo& eltern, ContainerInfo& container)
+{
+    setzeEltern(container, eltern);
+    eltern.container.push_back(&container);
+}
+
+void addFeld(ContainerInfo& eltern, FeldInfo& feld)
+{
+    setzeEltern(feld, eltern);
+    eltern.felder.push_back(&feld);
+    const auto meintFeld = [&](std::string_view name) { return name == feld.name || name == feld.pfad; };
+    if (std::ranges::any_of(eltern.beschreibung->indexFelder, meintFeld)) {
+        eltern.indexFelder.push_back(&feld);
+    }
+}
+
+/// Turns the limits that a field has taken from its container into its own.
+void initialisiereIndexdaten(FeldInfo& feld)
+{
+    std::erase(feld.maxIndices, 0);
+    feld.maxIndices.push_back(feld.beschreibung->maxZeile);
+}
+
 } // namespace
 
 bool ElementInfo::hatVorkommen(IndexSpan indizes) const
@@ -113,9 +136,7 @@ void Formmodell::baueContainer(std::span<const ContainerBeschreibung> zeilen)
             container.maxUSB = zeile.maxUSB.value_or(KeinUntersachbereich);
             abschnitte_.push_back(&container);
         } else {
-            ContainerInfo& eltern = containerUm(zeile.pfad);
-            setzeEltern(container, eltern);
-            eltern.container.push_back(&container);
+            addContainer(containerUm(zeile.pfad), container);
         }
         container.maxIndices.push_back(zeile.maxIndex);
         container.meta = erzeugeEntity<MetaContainer>(container);
@@ -155,16 +176,8 @@ void Formmodell::baueFelder(std::span<const FeldBeschreibung> zeilen)
 void Formmodell::haengeFelderEin()
 {
     for (FeldInfo& feld : felder_) {
-        ContainerInfo& eltern = containerUm(feld.pfad);
-        setzeEltern(feld, eltern);
-        std::erase(feld.maxIndices, 0);
-        feld.maxIndices.push_back(feld.beschreibung->maxZeile);
-
-        eltern.felder.push_back(&feld);
-        const auto meintFeld = [&](std::string_view name) { return name == feld.name || name == feld.pfad; };
-        if (std::ranges::any_of(eltern.beschreibung->indexFelder, meintFeld)) {
-            eltern.indexFelder.push_back(&feld);
-        }
+        addFeld(containerUm(feld.pfad), feld);
+        initialisiereIndexdaten(feld);
     }
     for (ContainerInfo& container : container_) {
         if (container.eltern == nullptr) {

@@ -20,13 +20,15 @@ MetaContainer::MetaContainer(const ContainerInfo& info)
     : LazyEntity(containerSchluessel()), info_(info), name_(info.name)
 {}
 
+std::string_view MetaContainer::getUSBIndexFeldName() const
+{
+    return info_.eltern == nullptr ? info_.beschreibung->usbIndexFeld : "";
+}
+
 void MetaContainer::beschreibe(MetaEntity& werte) const
 {
     werte.setText(KEY_Name, name_);
     werte.setText(KEY_PfadName, info_.pfad);
-    werte.setWert(KEY_ContainerListe, entitiesVon(info_.container));
-    werte.setWert(KEY_RegelListe, entitiesVon(info_.regeln));
-    werte.setWert(KEY_FelderListe, entitiesVon(info_.felder));
     werte.setWert(KEY_MaxIndices, info_.maxIndices);
     werte.setWert(KEY_USBIndexFeld, entityVon(info_.usbIndexFeld));
 
@@ -37,7 +39,14 @@ void MetaContainer::beschreibe(MetaEntity& werte) const
     if (zeile.maxUSB) {
         werte.setWert(KEY_MaxUSB, long{*zeile.maxUSB});
     }
+    speichereListen(werte);
+}
 
+void MetaContainer::speichereListen(MetaEntity& werte) const
+{
+    werte.setWert(KEY_ContainerListe, entitiesVon(info_.container));
+    werte.setWert(KEY_RegelListe, entitiesVon(info_.regeln));
+    werte.setWert(KEY_FelderListe, entitiesVon(info_.felder));
     indexFelder_ = entitiesVon(info_.indexFelder);
     werte.setWert(KEY_IndexFields, &std::as_const(indexFelder_));
 }

@@ -12,8 +12,12 @@ public:
     const std::string& getName() const override { return name_; }
     const ContainerInfo& getInfo() const override { return info_; }
 
+    /// The path of the field that names the Untersachbereich; empty without one, and below the top level.
+    std::string_view getUSBIndexFeldName() const;
+
 private:
     void beschreibe(MetaEntity& werte) const override;
+    void speichereListen(MetaEntity& werte) const;
 
     const ContainerInfo& info_;
     std::string name_;

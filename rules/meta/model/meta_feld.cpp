@@ -30,28 +30,40 @@ constexpr std::array FormatSchluessel{F::KEY_Feldtyp,
                                       F::KEY_NoValueValidation,
                                       F::KEY_SValue};
 
+/// The keys of the format whose answers the field improves on.
+constexpr std::array ErgaenzteFormatSchluessel{F::KEY_MinLaenge, F::KEY_MaxLaenge, F::KEY_Fehlertext,
+                                               F::KEY_EnumerationCategoryValues};
+
 const SchluesselMenge& feldSchluessel()
 {
     static const SchluesselMenge schluessel = [] {
         SchluesselMenge alle{F::KEY_Name, F::KEY_PfadName, F::KEY_UniqueName, F::KEY_Validierung, F::KEY_MaxZeile,
-                             F::KEY_MaxIndices, F::KEY_MinLaenge, F::KEY_MaxLaenge, F::KEY_Fehlertext,
-                             F::KEY_EnumerationCategoryValues, F::KEY_DezimalTrenner, F::KEY_FormatKennzeichen,
-                             F::KEY_Sonderdruck, F::KEY_EingefuegtKennzeichen, F::KEY_ErsteSeiteFeld,
-                             F::KEY_Pflichtfeld, F::KEY_VordruckPflichtfeld, F::KEY_ExplicitlyMandatory,
-                             F::KEY_VordruckZeilennummer, F::KEY_DruckText, F::KEY_OberflaechenText,
-                             F::KEY_GlobalesFeld, F::KEY_TransientField, F::KEY_IndexField, F::KEY_SbKz,
-                             F::KEY_SbKzRepetition1, F::KEY_IndexFieldRequired4SbKzQuery,
+                             F::KEY_MaxIndices, F::KEY_DezimalTrenner, F::KEY_FormatKennzeichen, F::KEY_Sonderdruck,
+                             F::KEY_EingefuegtKennzeichen, F::KEY_ErsteSeiteFeld, F::KEY_Pflichtfeld,
+                             F::KEY_VordruckPflichtfeld, F::KEY_ExplicitlyMandatory, F::KEY_VordruckZeilennummer,
+                             F::KEY_DruckText, F::KEY_OberflaechenText, F::KEY_GlobalesFeld, F::KEY_TransientField,
+                             F::KEY_IndexField, F::KEY_SbKz, F::KEY_SbKzRepetition1,
+                             F::KEY_IndexFieldRequired4SbKzQuery,
                              // These never hold a value.
                              F::KEY_WertZuordnung, "EnumerationFreitextBezeichnung", "InterneNr"};
         alle.insert(FormatSchluessel.begin(), FormatSchluessel.end());
+        alle.insert(ErgaenzteFormatSchluessel.begin(), ErgaenzteFormatSchluessel.end());
         return alle;
     }();
     return schluessel;
 }
 
-const FormatDefinitionString* alsTextformat(const IFormatDefinition& format)
+/// None for a field that is no enumeration.
+TextListe enumerationWerteVon(const FeldInfo& feld)
 {
-    return dynamic_cast<const FormatDefinitionString*>(&format);
+    const FormatDefinitionString* text = alsTextFormat(*feld.format);
+    return text != nullptr ? text->getEnumerationWerte() : TextListe();
+}
+
+template <typename Liste>
+bool enthaelt(const Liste& liste, std::string_view text)
+{
+    return std::ranges::find(liste, text) != liste.end();
 }
 
 bool istImmerPflicht(std::initializer_list<unsigned long> ersteIndizes)
@@ -86,10 +98,16 @@ MetaFeld::MetaFeld(const Formmodell& modell, const FeldInfo& info)
     : LazyEntity(feldSchluessel()), modell_(modell), info_(info), name_(info.name)
 {}
 
-const boost::any& MetaFeld::getWert(std::string_view schluessel) const
+bool MetaFeld::istFormatSchluessel(std::string_view schluessel)
 {
     // "Zusatzpruefung" is answered although the key set does not list it.
-    if (schluessel == KEY_Zusatzpruefung || std::ranges::find(FormatSchluessel, schluessel) != FormatSchluessel.end()) {
+    return schluessel == KEY_Zusatzpruefung || enthaelt(FormatSchluessel, schluessel) ||
+           enthaelt(ErgaenzteFormatSchluessel, schluessel);
+}
+
+const boost::any& MetaFeld::getWert(std::string_view schluessel) const
+{
+    if (istFormatSchluessel(schluessel) && !enthaelt(ErgaenzteFormatSchluessel, schluessel)) {
         return info_.format->getWert(schluessel);
     }
     return LazyEntity::getWert(schluessel);
@@ -136,7 +154,7 @@ void MetaFeld::beschreibeFormat(MetaEntity& werte) const
     }
     werte.setWert(KEY_EnumerationCategoryValues, EnumerationCategoryValues());
 
-    const FormatDefinitionString* text = alsTextformat(*info_.format);
+    const FormatDefinitionString* text = alsTextFormat(*info_.format);
     if (text != nullptr && text->istEnumeration()) {
         std::vector<int> laengen;
         for (const std::string_view wert : text->getEnumerationWerte()) {
@@ -169,27 +187,25 @@ const FeldInfo* MetaFeld::getSbKzIndexFeld() const
     return modell_.findeFeld(info_.beschreibung->indexFieldRequired4SbKzQuery);
 }
 
-/// The occurrence whose row answers the query; nothing for a query that does not fit the field.
-std::optional<std::vector<long>> MetaFeld::bildeSbKzSchluessel(IndexSpan indizes, std::string_view anfrage) const
+bool MetaFeld::pruefeSbKzAnfrage(IndexSpan indizes, std::string_view anfrage) const
 {
     if (!info_.hatVorkommen(indizes)) {
-        return std::nullopt;
+        return false;
     }
+    const FeldInfo* indexFeld = getSbKzIndexFeld();
+    return indexFeld != nullptr ? !anfrage.empty() && enthaelt(enumerationWerteVon(*indexFeld), anfrage)
+                                : anfrage.empty();
+}
+
+/// The occurrence whose row answers a valid query.
+std::vector<long> MetaFeld::bildeSbKzSchluessel(IndexSpan indizes, std::string_view anfrage) const
+{
     std::vector<long> schluessel(indizes.begin(), indizes.end());
-
     if (const FeldInfo* indexFeld = getSbKzIndexFeld()) {
-        const FormatDefinitionString* format = alsTextformat(*indexFeld->format);
-        const TextListe werte = format != nullptr ? format->getEnumerationWerte() : TextListe();
-        const auto wert = std::ranges::find(werte, anfrage);
-        if (anfrage.empty() || wert == werte.end()) {
-            return std::nullopt;
-        }
+        const TextListe werte = enumerationWerteVon(*indexFeld);
         const std::size_t gruppenEbene = zaehleZeichen(indexFeld->pfad, '/') - 2;
-        schluessel.at(gruppenEbene) = 1 + (wert - werte.begin());
-    } else if (!anfrage.empty()) {
-        return std::nullopt;
+        schluessel.at(gruppenEbene) = 1 + (std::ranges::find(werte, anfrage) - werte.begin());
     }
-
     for (const long ebene : info_.beschreibung->sbKzRepetition1) {
         schluessel.at(ebene) = 1;
     }
@@ -199,12 +215,14 @@ std::optional<std::vector<long>> MetaFeld::bildeSbKzSchluessel(IndexSpan indizes
 /// Of two rows for one occurrence, the later holds.
 const SbKzBeschreibung* MetaFeld::findeSbKz(IndexSpan indizes, std::string_view anfrage) const
 {
+    if (!pruefeSbKzAnfrage(indizes, anfrage)) {
+        return nullptr;
+    }
+    const std::vector<long> schluessel = bildeSbKzSchluessel(indizes, anfrage);
     const SbKzBeschreibung* treffer = nullptr;
-    if (const auto schluessel = bildeSbKzSchluessel(indizes, anfrage)) {
-        for (const SbKzBeschreibung& zeile : info_.beschreibung->sbKz) {
-            if (vorkommenVon(zeile, info_.maxIndices) == *schluessel) {
-                treffer = &zeile;
-            }
+    for (const SbKzBeschreibung& zeile : info_.beschreibung->sbKz) {
+        if (vorkommenVon(zeile, info_.maxIndices) == schluessel) {
+            treffer = &zeile;
         }
     }
     return treffer;

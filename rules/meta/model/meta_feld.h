@@ -23,12 +23,21 @@ public:
     std::string convert(std::string_view wert, const DarstellungsInformation* darstellung, Richtung richtung,
                         const IDefdatenSteuernummer* defdaten) const override;
 
+    /// The section that holds the field; null in a source data kind.
+    const IMetaContainer* getHauptContainer() const { return entityVon(info_.abschnitt); }
+    /// The tax year; 2000 for a data kind that has none.
+    int getVZZahl() const;
+
+    /// Whether the key asks about the field's format.
+    static bool istFormatSchluessel(std::string_view schluessel);
+
 private:
     // meta_feld.cpp: the keys and the code numbers.
     void beschreibe(MetaEntity& werte) const override;
     void beschreibeFormat(MetaEntity& werte) const;
     const FeldInfo* getSbKzIndexFeld() const;
-    std::optional<std::vector<long>> bildeSbKzSchluessel(IndexSpan indizes, std::string_view anfrage) const;
+    bool pruefeSbKzAnfrage(IndexSpan indizes, std::string_view anfrage) const;
+    std::vector<long> bildeSbKzSchluessel(IndexSpan indizes, std::string_view anfrage) const;
     const SbKzBeschreibung* findeSbKz(IndexSpan indizes, std::string_view anfrage) const;
 
     // meta_feld_werte.cpp: the questions about one value.
@@ -50,6 +59,6 @@ private:
 };
 
 /// Whether the field's "Validierung" accepts the value, or cannot decide without definition data.
-bool istGueltigFuerFeld(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten);
+bool istGueltigFuerZielfeld(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten);
 
 } // namespace dravikrules_39_0

@@ -28,7 +28,7 @@ TransformationsFeld alsTransformationsFeld(const IMetaFeld& feld)
 
 } // namespace
 
-bool istGueltigFuerFeld(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten)
+bool istGueltigFuerZielfeld(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten)
 {
     try {
         feld.getWertParams(IMetaFeld::KEY_Validierung, {wert, defdaten});
@@ -58,7 +58,7 @@ boost::any MetaFeld::getWertParams(std::string_view schluessel, const MetaParame
 std::string MetaFeld::convert(std::string_view wert, const DarstellungsInformation* darstellung, Richtung richtung,
                               const IDefdatenSteuernummer* defdaten) const
 {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(info_.format);
+    const auto* text = alsTextFormat(*info_.format);
     if (text != nullptr && text->istNoValueValidation()) {
         return std::string(wert);
     }
@@ -122,7 +122,7 @@ std::string MetaFeld::transformiereWert(const std::string& wert, const IMetaFeld
         throw std::runtime_error("Der Wert '" + wert + "' kann nicht vom Quellfeld '" + info_.pfad +
                                  "' ins Zielfeld '" + zielPfad + "' transformiert werden.");
     }
-    if (ergebnis.empty() || !(brauchtDefinitionsdaten() || istGueltigFuerFeld(ziel, ergebnis, nullptr))) {
+    if (ergebnis.empty() || !(brauchtDefinitionsdaten() || istGueltigFuerZielfeld(ziel, ergebnis, nullptr))) {
         throw std::runtime_error("Der Wert '" + ergebnis + "' ist fuer das Zielfeld '" + zielPfad + "' nicht gueltig.");
     }
     return ergebnis;
@@ -192,9 +192,14 @@ std::optional<std::string> MetaFeld::pruefeEinzelwert(std::string_view wert, con
 
 KonvertierungsInformation MetaFeld::erzeugeKonvertierungsInformation(const DarstellungsInformation* darstellung) const
 {
-    const DatenartBeschreibung& datenart = modell_.getDatenart();
-    return {datenart.dezimaltrenner, darstellung != nullptr ? *darstellung : DarstellungsInformation(),
-            datenart.vz != 0 ? datenart.vz : JahrOhneVZ};
+    return {modell_.getDatenart().dezimaltrenner, darstellung != nullptr ? *darstellung : DarstellungsInformation(),
+            getVZZahl()};
+}
+
+int MetaFeld::getVZZahl() const
+{
+    const int vz = modell_.getDatenart().vz;
+    return vz != 0 ? vz : JahrOhneVZ;
 }
 
 bool MetaFeld::brauchtDefinitionsdaten() const

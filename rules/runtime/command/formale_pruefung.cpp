@@ -2,7 +2,6 @@
 
 #include "rules/meta/formats/format_string.h"
 #include "rules/meta/formats/konvertierungs_information.h"
-#include "rules/meta/texts/fehler_lookup.h"
 #include "rules/runtime/command/feld_werte_iterator.h"
 #include "rules/runtime/run/formaler_fehler.h"
 #include "rules/runtime/values/strings.h"
@@ -40,11 +39,6 @@ constexpr Fehlerart ZeichenNichtImZeichensatz{"ZeichenNichtImZeichensatz", 79};
 constexpr Fehlerart FalscheAnzahlIndices{"falscheAnzahlIndices", 80};
 constexpr Fehlerart ZuKleineKontextnummer{"zuKleineKontextnummer", 81, false};
 constexpr Fehlerart ZuGrosseKontextnummer{"zuGrosseKontextnummer", 82};
-
-const FormatDefinitionString* alsTextFormat(const IFormatDefinition& format)
-{
-    return format.getFormatTyp() == FormatTyp::String ? static_cast<const FormatDefinitionString*>(&format) : nullptr;
-}
 
 /// The first `ebene + 1` segments.
 std::string_view pfadBisEbene(std::string_view pfad, std::size_t ebene)
@@ -271,11 +265,7 @@ void FormalePruefung::melde(const Fehlerart& art, const IIdentifier& identifier,
                             std::initializer_list<Platzhalter> platzhalter) const
 {
     const PruefKontext kontext = pruefKontext(runState_, ergebnis_, logger_, identifier);
-    std::string text = getFormalenFehlertext(art.fehlerId, kontext.sornModus);
-    for (const auto& [name, wert] : platzhalter) {
-        text = ersetzeAlle(text, name, wert);
-    }
-    meldeFormalenFehler(kontext, art.schluessel, text, art.mitLogzeile);
+    meldeFormalenFehler(kontext, art.schluessel, getFehlertext(art.fehlerId, kontext, platzhalter), art.mitLogzeile);
 }
 
 /// Untersachbereiche can be numbered only when all index fields have been seen, and their numbers and the keys of rows

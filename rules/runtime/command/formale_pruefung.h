@@ -13,7 +13,7 @@ class LegalCharTester {
 public:
     explicit LegalCharTester(const ZeichenMenge& erlaubteZeichen) : erlaubteZeichen_(erlaubteZeichen) {}
 
-    /// Whether the value is well-formed UTF-8 and all its characters are allowed.
+    /// Whether every character of the UTF-8 text can be read and is allowed.
     bool pruefe(std::string_view wert) const;
 
 private:

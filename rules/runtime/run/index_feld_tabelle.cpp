@@ -107,8 +107,8 @@ std::vector<Vorkommen> IndexFeldTabelle::indexFelderMitStandardwert() const
 
 std::string_view IndexFeldTabelle::standardwert(const FeldInfo& feld)
 {
-    const bool istText = feld.format->getFormatTyp() == FormatTyp::String;
-    return istText ? static_cast<const FormatDefinitionString*>(feld.format)->getSValue() : "";
+    const FormatDefinitionString* text = alsTextFormat(*feld.format);
+    return text != nullptr ? text->getSValue() : "";
 }
 
 std::string IndexFeldTabelle::normalisiereSchluessel(const FeldInfo& feld, std::string_view text) const

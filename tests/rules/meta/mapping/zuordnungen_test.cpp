@@ -164,6 +164,17 @@ TEST_F(Zuordnungen, MergeTheSumsOfSeveralStepsTargetByTarget)
     EXPECT_THAT(vorschlaege(betraege_), ElementsAre("1: Summe[1]=3,75", "1: Steuer[1]=3,75", "1: Gewinn[1]=2"));
 }
 
+TEST_F(Zuordnungen, RefuseARuleThatDoesNotFitItsDataOrItsTable)
+{
+    const auto wirft = [](const char* text) { return ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    addSlot("/B/Betrag[0,1]", Art::JedeGruppe, {nach("/Rechnung/Summe[1,1]")});
+
+    regel_.slots[0].indexPosition = 2;
+    EXPECT_THAT([&] { vorschlaege(betraege_); }, wirft("keinen Index an Position 2"));
+    tabelle_.gruppenJeSlotSet = {{7, {1}}};
+    EXPECT_THAT([&] { vorschlaege(betraege_); }, wirft("fehlen die Ziele zu 7"));
+}
+
 TEST_F(Zuordnungen, NameTheTargetFieldsThatTheyNeed)
 {
     addSlot("/B/Name[0,1]", Art::JedeGruppe, {nach("/Kopf/Name[1,1]")});

@@ -40,6 +40,7 @@ TEST(MetaFeld, DerivesValuesFromItsRowAndItsFormat)
     EXPECT_TRUE(wertAls<bool>(feld("Name"), "Pflichtfeld"));
     EXPECT_FALSE(wertAls<bool>(feld("Summe"), "Pflichtfeld")) << "mandatory in some occurrences only";
     EXPECT_EQ(wertAls<const IMetaFeld*>(feld("Steuer"), "IndexFieldRequired4SbKzQuery"), &feld("Stufe"));
+    EXPECT_EQ(dynamic_cast<const MetaFeld&>(feld("Steuer")).getHauptContainer()->getName(), "Rechnung");
 
     EXPECT_EQ(wertAls<std::string>(feld("Summe"), "Feldtyp"), "GeldBetragMitCent");
     EXPECT_EQ(wertAls<int>(feld("Summe"), "MaxLaenge"), 16);
