@@ -1,11 +1,11 @@
 #include "rules/runtime/dxml/dxml_reader.h"
 
 #include "platform/xerces.h"
+#include "rules/runtime/dxml/mem_buf_sequence.h"
 #include "rules/runtime/dxml/nutzdaten_handler.h"
 #include "rules/runtime/dxml/testfall_dokument.h"
 #include "rules/runtime/report/exceptions.h"
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
@@ -19,13 +19,11 @@ namespace platform = tolvaren::platform;
     throw XMLException("", "", "", "Fehler beim Parsen des dXMLs: " + grund);
 }
 
-void parse(std::string_view dokument, DXMLNutzdatenHandler& handler)
+void parse(const xercesc::InputSource& quelle, DXMLNutzdatenHandler& handler)
 {
     const auto parser = platform::makeSaxReader();
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(dokument.data()), dokument.size(), u"");
-    quelle.setCopyBufToStream(false);
     try {
         parser->parse(quelle);
     } catch (const xercesc::XMLException& ausnahme) {
@@ -60,12 +58,16 @@ void DXMLReader::lese(std::string_view nutzdaten, const LeseKontext& kontext, IL
     if (nutzdaten.empty()) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
-    DXMLNutzdatenHandler handler(optionen_, kontext, logger, fehler);
+    MemBufSequenceInputSource quelle;
     if (optionen_.nutzdatenEinfuegen) {
-        parse("<Nutzdaten>" + std::string(nutzdaten) + "</Nutzdaten>", handler);
+        quelle.addBuffer("<Nutzdaten>");
+        quelle.addBuffer(nutzdaten);
+        quelle.addBuffer("</Nutzdaten>");
     } else {
-        parse(nutzdaten, handler);
+        quelle.addBuffer(nutzdaten);
     }
+    DXMLNutzdatenHandler handler(optionen_, kontext, logger, fehler);
+    parse(quelle, handler);
     if (logger.isDebugEnabled()) {
         logger.debug(debugAusgabe(kontext));
     }

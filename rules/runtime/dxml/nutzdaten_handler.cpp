@@ -11,7 +11,6 @@ namespace {
 
 using tolvaren::platform::appendUtf8;
 using tolvaren::platform::MaxXmlDepth;
-using tolvaren::platform::toUtf8;
 
 constexpr std::size_t MaxPfadLaenge = 1024;
 constexpr std::size_t MaxAnzahlWerte = 100'000;
@@ -153,12 +152,12 @@ void DXMLNutzdatenHandler::leseWurzel(const xercesc::Attributes& attribute)
     const XMLCh* art = attribute.getValue(u"art");
 
     if (version != nullptr) {
-        kontext_.steuerungsInformation.setVersion(toUtf8(version));
+        kontext_.steuerungsInformation.setVersion(transcoder_.toString(version));
     }
     if (version == nullptr || *version == 0) {
         meldeFehlendeVersion("versionNichtGesetzt", "Es wurde keine Versioninformation für die Datenart gesetzt.");
     }
-    kontext_.steuerungsInformation.setArt(art != nullptr ? toUtf8(art) : name_);
+    kontext_.steuerungsInformation.setArt(art != nullptr ? transcoder_.toString(art) : name_);
 
     for (XMLSize_t i = 0; i < attribute.getLength(); ++i) {
         const std::u16string_view name = attribute.getQName(i);
@@ -171,7 +170,7 @@ void DXMLNutzdatenHandler::leseWurzel(const xercesc::Attributes& attribute)
 
 void DXMLNutzdatenHandler::leseAnhaengeVersion(const xercesc::Attributes& attribute)
 {
-    const std::string version = toUtf8(attribute.getValue(u"version"));
+    const std::string version = transcoder_.toString(attribute.getValue(u"version"));
     if (version.empty()) {
         meldeFehlendeVersion("anhaengeVersionNichtGesetzt",
                              "Es wurde keine Version für den Vordruck Anhaenge gesetzt.");
@@ -188,7 +187,7 @@ void DXMLNutzdatenHandler::leseAlias(const xercesc::Attributes& attribute)
         return;
     }
     const XMLCh* alias = attribute.getValue(u"alias");
-    alias_ = toUtf8(alias);
+    alias_ = transcoder_.toString(alias);
     if (alias == nullptr || attribute.getLength() > 1) {
         meldeAttribute("ungueltige");
     }
@@ -285,14 +284,14 @@ void DXMLNutzdatenHandler::speichereZusatzeintrag()
 void DXMLNutzdatenHandler::warning(const xercesc::SAXParseException& ausnahme)
 {
     if (logger_.isWarnEnabled()) {
-        logger_.warn(toUtf8(ausnahme.getMessage()));
+        logger_.warn(transcoder_.toString(ausnahme.getMessage()));
     }
 }
 
 void DXMLNutzdatenHandler::error(const xercesc::SAXParseException& ausnahme)
 {
     if (logger_.isErrorEnabled()) {
-        logger_.error(toUtf8(ausnahme.getMessage()));
+        logger_.error(transcoder_.toString(ausnahme.getMessage()));
     }
 }
 

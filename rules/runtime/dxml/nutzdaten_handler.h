@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/runtime/dxml/dxml_reader.h"
+#include "rules/runtime/dxml/universal_string_transcoder.h"
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -78,6 +79,7 @@ private:
     ILogger& logger_;
     std::vector<Einlesefehler>& fehler_;
     const bool debug_;
+    const UniversalStringTranscoder transcoder_;
 
     std::vector<Rolle> offen_;
     DXMLIdentifierImpl ort_;
