@@ -41,7 +41,7 @@ protected:
     std::string read(std::string_view name) const { return platform::readFile(dir / name); }
     void write(std::string_view name, std::string_view content) const { platform::writeFile(dir / name, content); }
 
-    const TempDirectory dir;
+    const TempDirectory dir{};
 };
 
 } // namespace tolvaren::test

@@ -155,10 +155,10 @@ TEST_F(PrintTest, NumbersAllRowsAndKeepsEachOnOnePage)
 
 TEST_F(PrintTest, HasRoomForTheLongestValuesInEveryRow)
 {
-    const std::string original = example("fiskalvertreter");
-    std::string xml = original;
+    const std::string shortValues = example("fiskalvertreter");
+    std::string xml = shortValues;
     std::size_t letters = 0;
-    forEachMatch(original, "(<(?:E3001001|E3300201|E3300202)>)[^<]*", [&](auto group) {
+    forEachMatch(shortValues, "(<(?:E3001001|E3300201|E3300202)>)[^<]*", [&](auto group) {
         xml = replaced(xml, group(0), group(1) + std::string(999, '@'));
         letters += 999;
     });

@@ -64,7 +64,7 @@ TEST_F(FormatterTest, CutsTheRangesOfSomeFieldsToTheTaxPeriod)
                                               {"01.01.2019-31.12.2019", "keinWert"},
                                               {"01.01.2022-31.12.2023", "keinWert"},
                                               {"xx.xx.xxxx-xx.xx.2021", "2021"}}) {
-        EXPECT_EQ(format("DatumBereich", wert), wert + "|" + erwartet);
+        EXPECT_EQ(format("DatumBereich", wert), (wert + "|").append(erwartet));
     }
 }
 
