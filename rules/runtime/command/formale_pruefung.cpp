@@ -73,7 +73,10 @@ private:
     void melde(const Fehlerart& art, const IIdentifier& identifier,
                std::initializer_list<Platzhalter> platzhalter = {}) const;
 
-    bool istRelevant(const Vorkommen& vorkommen) const { return !relevante_ || relevante_->istRelevant(vorkommen); }
+    bool istRelevantFuerFormalpruefung(const Vorkommen& vorkommen) const
+    {
+        return !relevante_ || relevante_->istRelevant(vorkommen);
+    }
     void nimmAn(Vorkommen&& vorkommen, Wertpaar&& werte);
     void speichere(Vorkommen&& vorkommen, Wertpaar&& werte);
 
@@ -136,7 +139,7 @@ void FormalePruefung::pruefeFeld(const FeldInfo& feld, const IIdentifier& identi
         logger_.trace("Field == " + runState_.getDaten().getPfad(identifier));
     }
     Vorkommen vorkommen = alsVorkommen(feld, identifier.getUntersachbereich(), identifier.getIndizes());
-    if (!istRelevant(vorkommen)) {
+    if (!istRelevantFuerFormalpruefung(vorkommen)) {
         return;
     }
     if (const auto* format = alsTextFormat(*feld.format); format != nullptr && format->istNoValueValidation()) {
@@ -284,7 +287,7 @@ void FormalePruefung::nimmAn(Vorkommen&& vorkommen, Wertpaar&& werte)
 
 void FormalePruefung::speichere(Vorkommen&& vorkommen, Wertpaar&& werte)
 {
-    const bool mitGruppen = mitGruppen_ && istRelevant(vorkommen);
+    const bool mitGruppen = mitGruppen_ && istRelevantFuerFormalpruefung(vorkommen);
     vorkommen.tupel.front() = runState_.getUntersachbereiche().interneNummer(vorkommen);
     runState_.setzeWert(vorkommen, std::move(werte.eingabe), std::move(werte.intern));
     if (mitGruppen) {

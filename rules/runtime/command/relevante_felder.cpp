@@ -12,24 +12,26 @@ using Mitglieder = std::map<RtInternalIdentifier, InterneIdentifierMenge>;
 /// The same for each group, by path.
 using OffeneGruppen = std::map<std::string, Mitglieder>;
 
-void sammleFelder(RunState& runState, const ElementInfo& element, IndexSpan indizes, int untersachbereich,
-                  InterneIdentifierMenge& felder)
+void sammleFeld(RunState& runState, const FeldInfo& feld, IndexSpan indizes, int untersachbereich,
+                InterneIdentifierMenge& felder)
 {
-    if (element.istFeld) {
-        felder.emplace(element.uniqueName, Indizes(indizes), untersachbereich);
-        if (untersachbereich == IndexBeliebig) {
-            runState.getTeillauf().usbUebergreifend.insert(element.position);
-        }
-        return;
+    felder.emplace(feld.uniqueName, Indizes(indizes), untersachbereich);
+    if (untersachbereich == IndexBeliebig) {
+        runState.markiereUsbUebergreifend(feld);
     }
+}
+
+void sammleContainerFelder(RunState& runState, const ContainerInfo& gruppe, IndexSpan indizes, int untersachbereich,
+                           InterneIdentifierMenge& felder)
+{
     // With unique names a field has two indices however deep it lies.
     const std::size_t anzahl = runState.getMetaDaten().hatEindeutigeFeldnamen() ? 2 : indizes.size() + 1;
     const Indizes innere = teilePfadIndizes(indizes, 0, anzahl);
-    for (const FeldInfo* feld : element.alsContainer()->felder) {
-        sammleFelder(runState, *feld, innere, untersachbereich, felder);
+    for (const FeldInfo* feld : gruppe.felder) {
+        sammleFeld(runState, *feld, innere, untersachbereich, felder);
     }
-    for (const ContainerInfo* gruppe : element.alsContainer()->container) {
-        sammleFelder(runState, *gruppe, innere, untersachbereich, felder);
+    for (const ContainerInfo* untergruppe : gruppe.container) {
+        sammleContainerFelder(runState, *untergruppe, innere, untersachbereich, felder);
     }
 }
 
@@ -51,15 +53,6 @@ bool pruefeTeilUSB(const InterneIdentifierMenge& felder, int maxUSB)
         nummern.insert(feld.getUntersachbereich());
     }
     return !nummern.contains(IndexBeliebig) && std::ssize(nummern) != maxUSB;
-}
-
-void registriereMitGruppen(RelevanzTabelle& tabelle, const Vorkommen& feld, bool namenEindeutig)
-{
-    tabelle.fuegeEin(feld);
-    for (const ContainerInfo* gruppe = feld.element->eltern; gruppe != nullptr; gruppe = gruppe->eltern) {
-        const Indizes indizes = kopiereIndizes(feld.getIndizes(), 0, namenEindeutig ? 1 : gruppe->maxIndices.size());
-        tabelle.fuegeEin(alsVorkommen(*gruppe, feld.getUntersachbereich(), indizes));
-    }
 }
 
 /// Opens each position in which the two differ.
@@ -153,6 +146,17 @@ InterneIdentifierMenge verdichte(const InterneIdentifierMenge& gruppen, long max
     return dichte;
 }
 
+/// Only an occurrence that stands for all of its group counts as a relevant member of the parent.
+void gruppenFuerEltern(OffeneGruppen& offene, const ContainerInfo& gruppe, const InterneIdentifierMenge& vorkommen)
+{
+    for (const RtInternalIdentifier& identifier : vorkommen) {
+        const long index = letzterIndex(identifier);
+        if (index == IndexBeliebig || (index == 1 && gruppe.maxIndices.back() == 1)) {
+            merkeBeiEltern(offene, identifier, gruppe.pfad);
+        }
+    }
+}
+
 RelevanzTabelle ermittleRelevanteGruppen(const Formmodell& modell, OffeneGruppen offene)
 {
     RelevanzTabelle relevante;
@@ -163,14 +167,12 @@ RelevanzTabelle ermittleRelevanteGruppen(const Formmodell& modell, OffeneGruppen
         if (gruppe == nullptr) {
             continue;
         }
-        const long maxIndex = gruppe->maxIndices.back();
-        for (const RtInternalIdentifier& vorkommen :
-             verdichte(vollstaendigeGruppen(*gruppe, eintrag.mapped()), maxIndex)) {
-            relevante.fuegeEin(alsVorkommen(modell, vorkommen));
-            if (letzterIndex(vorkommen) == IndexBeliebig || (letzterIndex(vorkommen) == 1 && maxIndex == 1)) {
-                merkeBeiEltern(offene, vorkommen, gruppe->pfad);
-            }
+        const InterneIdentifierMenge vorkommen =
+            verdichte(vollstaendigeGruppen(*gruppe, eintrag.mapped()), gruppe->maxIndices.back());
+        for (const RtInternalIdentifier& identifier : vorkommen) {
+            relevante.fuegeEin(alsVorkommen(modell, identifier));
         }
+        gruppenFuerEltern(offene, *gruppe, vorkommen);
     }
     return relevante;
 }
@@ -179,7 +181,7 @@ RelevanzTabelle ermittleRelevanteGruppen(const Formmodell& modell, OffeneGruppen
 
 InterneIdentifierMenge erweitereRelevanteFelder(RunState& runState, const IdentifierMenge& felder)
 {
-    runState.getTeillauf().relevanteFelder = felder;
+    runState.setzeRelevanteFelder(felder);
     InterneIdentifierMenge relevante;
     for (const RtExternalIdentifier& identifier : felder) {
         const ElementInfo* element = runState.getModell().finde(identifier.getName());
@@ -187,8 +189,11 @@ InterneIdentifierMenge erweitereRelevanteFelder(RunState& runState, const Identi
             runState.setzeUnbekanntesFeld(identifier);
         } else if (identifier.getIndizes().empty()) {
             throw std::invalid_argument("'" + identifier.getName() + "' is named for a partial run without any index.");
+        } else if (const FeldInfo* feld = element->alsFeld()) {
+            sammleFeld(runState, *feld, identifier.getIndizes(), identifier.getUntersachbereich(), relevante);
         } else {
-            sammleFelder(runState, *element, identifier.getIndizes(), identifier.getUntersachbereich(), relevante);
+            sammleContainerFelder(runState, *element->alsContainer(), identifier.getIndizes(),
+                                  identifier.getUntersachbereich(), relevante);
         }
     }
     return relevante;
@@ -199,21 +204,22 @@ RelevanteFeldTabelle baueRelevanteFeldTabelle(RunState& runState, const InterneI
 {
     const InterneIdentifierMenge felder = inInternerNummerierung(runState, relevante);
     const bool namenEindeutig = runState.getMetaDaten().hatEindeutigeFeldnamen();
-    Teillauf& teillauf = runState.getTeillauf();
-    teillauf.teilUSB = maxUSB && pruefeTeilUSB(felder, *maxUSB);
+    runState.setzeTeilUSB(maxUSB && pruefeTeilUSB(felder, *maxUSB));
 
     RelevanteFeldTabelle tabelle;
     OffeneGruppen gruppen;
+    std::vector<Vorkommen> aufgeloeste;
     for (const RtInternalIdentifier& feld : felder) {
-        const Vorkommen& vorkommen =
-            teillauf.relevanteIdentifier.emplace_back(alsVorkommen(runState.getModell(), feld));
-        registriereMitGruppen(teillauf.relevanteFeldMap, vorkommen, namenEindeutig);
+        const Vorkommen& vorkommen = aufgeloeste.emplace_back(alsVorkommen(runState.getModell(), feld));
+        runState.registriereRelevant(vorkommen);
+        runState.registriereRelevanteGruppen(vorkommen, namenEindeutig);
         if (!namenEindeutig) {
             merkeBeiEltern(gruppen, feld, vorkommen.element->pfad);
         }
         verallgemeinere(tabelle.try_emplace(feld.getPfad(), feld).first->second, feld);
     }
-    teillauf.relevanteGruppenMap = ermittleRelevanteGruppen(runState.getModell(), std::move(gruppen));
+    runState.setzeRelevanteIdentifier(std::move(aufgeloeste));
+    runState.setzeRelevanteGruppenMap(ermittleRelevanteGruppen(runState.getModell(), std::move(gruppen)));
     return tabelle;
 }
 

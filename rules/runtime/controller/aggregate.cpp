@@ -143,7 +143,7 @@ QIRRationalNumber RuntimeController::anzahlGesetzt(const IterationState& z, Temp
     bool gefiltert = false;
     for (const RtIdentifierTemplate* feld : felder) {
         TemplateIteration expansion(*feld, z);
-        if ((expansion.untersachbereichIstBereich() && runState_.getTeillauf().teilUSB) ||
+        if ((expansion.untersachbereichIstBereich() && runState_.istTeilUSB()) ||
             (istTeillauf() && expansion.istImTeillaufAusgeschlossen(runState_, namenNichtEindeutig_))) {
             return Undefiniert;
         }
@@ -167,14 +167,18 @@ QIRRationalNumber RuntimeController::anzahlGesetzt(const IterationState& z, Temp
     return zaehlung(anzahl, unvollstaendig, gefiltert);
 }
 
-QIRRationalNumber RuntimeController::anzahlGleich(const IterationState& z, Templates felder, auto&& istGleich) const
+QIRRationalNumber RuntimeController::anzahlGleich(std::string_view text, const QIRRationalNumber& zahl,
+                                                  const IterationState& z, Templates felder, bool numerisch) const
 {
+    const auto istGleich = [&](const Vorkommen& feld) {
+        return numerisch ? getZahlFuerIdentifier(feld) == zahl : getWertText(feld) == text;
+    };
     long anzahl = 0;
     bool unvollstaendig = false;
     bool gefiltert = false;
     for (const RtIdentifierTemplate* feld : felder) {
         TemplateIteration expansion(*feld, z);
-        if (expansion.untersachbereichIstBereich() && runState_.getTeillauf().teilUSB) {
+        if (expansion.untersachbereichIstBereich() && runState_.istTeilUSB()) {
             return Undefiniert;
         }
         if (expansion.begrenzeMitMaske(runState_, positionsMaske_) || feld->hatFilter()) {
@@ -199,13 +203,13 @@ QIRRationalNumber RuntimeController::anzahlGleich(const IterationState& z, Templ
 QIRRationalNumber RuntimeController::anzahlGleichText(std::string_view text, const IterationState& z,
                                                       Templates felder) const
 {
-    return anzahlGleich(z, felder, [&](const Vorkommen& feld) { return getWertText(feld) == text; });
+    return anzahlGleich(text, {}, z, felder, false);
 }
 
 QIRRationalNumber RuntimeController::anzahlGleichZahl(const QIRRationalNumber& zahl, const IterationState& z,
                                                       Templates felder) const
 {
-    return anzahlGleich(z, felder, [&](const Vorkommen& feld) { return getZahlFuerIdentifier(feld) == zahl; });
+    return anzahlGleich({}, zahl, z, felder, true);
 }
 
 QIRRationalNumber RuntimeController::anzahlGruppenGesetzt(const IterationState& z,

@@ -169,7 +169,7 @@ Wahrheit istKeinDatum(const QIRDate& datum)
     if (!datum.getWert().istLeer() || datum.undefiniert()) {
         return Wahrheit::Falsch;
     }
-    return datum.leer() ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr;
+    return wahr(datum.leer());
 }
 
 } // namespace dravikrules_39_0

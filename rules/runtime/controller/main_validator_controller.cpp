@@ -64,15 +64,11 @@ void MainValidatorController::melde(std::string_view feld, const IterationState&
 /// The fields that the current rule reads at this state, in order and each once.
 std::vector<RtExternalIdentifier> MainValidatorController::referenzierteFelder(const IterationState& z) const
 {
-    const Formmodell& modell = runState_.getModell();
     std::vector<RtExternalIdentifier> felder;
     for (const RtInternalIdentifier& referenz :
          runState_.getMetaDaten().getReferenzierteFeldIdentifier(aktuelleRegel_)) {
-        const SemanticIndexSpec spec =
-            SemanticIndexTemplate::ausSpec(modell, referenz.getSemanticIndexSpec()).aufloesen(z);
-        const IterationState zustand = IndexIteration::ausIdentifier(referenz, z).ersterZustand();
-        felder.push_back(runState_.identifierNachExtern(
-            fromIterationState(holeElement(modell, referenz.getPfad()), zustand, {}, spec)));
+        const TemplateIteration expansion(runState_.getModell(), referenz, z);
+        felder.push_back(runState_.identifierNachExtern(expansion.erstesIdentifier()));
     }
     std::ranges::sort(felder);
     felder.erase(std::unique(felder.begin(), felder.end()), felder.end());
@@ -109,8 +105,7 @@ Wahrheit MainValidatorController::pruefeApplikationsBedingung(std::string_view n
 
     std::string fehler;
     try {
-        return alsWahrheit(bedingung->istErfuellt(runState_.getDaten(), identifier,
-                                                  runState_.getTeillauf().relevanteFelder,
+        return alsWahrheit(bedingung->istErfuellt(runState_.getDaten(), identifier, runState_.getRelevanteFelder(),
                                                   runState_.getFehlerhafteFelderAlsMenge(), logger_.getLogger()));
     } catch (const std::exception& ausnahme) {
         fehler = betreff("in") + "wirft Exception: '" + ausnahme.what() + "'.";
@@ -131,7 +126,7 @@ void MainValidatorController::regelNichtAusgewertet(std::string_view grund) cons
 void MainValidatorController::bereiteTeilvalidierungVor()
 {
     initialisierePositionsMaske();
-    for (const Vorkommen& vorkommen : runState_.getTeillauf().relevanteIdentifier) {
+    for (const Vorkommen& vorkommen : runState_.getRelevanteIdentifier()) {
         const FeldInfo& feld = *vorkommen.element->alsFeld();
         const IndexSpan indizes = vorkommen.getIndizes();
         for (std::size_t ebene = 0; ebene + 1 < indizes.size() && ebene < feld.maxIndices.size(); ++ebene) {

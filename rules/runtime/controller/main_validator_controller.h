@@ -47,7 +47,7 @@ public:
     void regelWirdGeprueft(std::string_view regel) const { logger_.regelWirdGeprueft(regel); }
     void regelNichtAusgewertet(std::string_view grund) const override;
 
-    /// Narrows this controller and its run to the relevant fields of the run state's `Teillauf`.
+    /// Narrows this controller and its run to the fields that the run state holds to be relevant.
     void bereiteTeilvalidierungVor();
 
 private:

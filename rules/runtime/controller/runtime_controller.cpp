@@ -44,7 +44,7 @@ FeldStatus RuntimeController::getGenauenStatus(const Vorkommen& feld) const
 
 bool RuntimeController::fehlenUntersachbereiche(const RtIdentifierTemplate& feld) const
 {
-    return istTeillauf() && !runState_.getTeillauf().usbUebergreifend.contains(feld.getElement().position);
+    return istTeillauf() && !runState_.istUsbUebergreifend(feld.getElement());
 }
 
 TemplateIteration RuntimeController::expandiere(const IterationState& z, const RtIdentifierTemplate& feld,
@@ -247,7 +247,7 @@ void RuntimeController::initialisierePositionsMaske()
 {
     // The Untersachbereich, at least one level, and the row.
     std::size_t bits = 3;
-    for (const Vorkommen& feld : runState_.getTeillauf().relevanteIdentifier) {
+    for (const Vorkommen& feld : runState_.getRelevanteIdentifier()) {
         bits = std::max(bits, feld.tupel.size());
     }
     positionsMaske_ = PositionsMaske(bits);

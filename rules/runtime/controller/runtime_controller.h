@@ -131,6 +131,9 @@ public:
     /// Multiplies the occurrences of the first template with those of the last, pair by pair.
     QIRRationalNumber summeDerProdukte(const IterationState& z, Templates felder) const;
     QIRRationalNumber anzahlGesetzt(const IterationState& z, Templates felder) const;
+    /// The fields that hold `zahl` if `numerisch`, else those that hold `text`.
+    QIRRationalNumber anzahlGleich(std::string_view text, const QIRRationalNumber& zahl, const IterationState& z,
+                                   Templates felder, bool numerisch) const;
     QIRRationalNumber anzahlGleichText(std::string_view text, const IterationState& z, Templates felder) const;
     QIRRationalNumber anzahlGleichZahl(const QIRRationalNumber& zahl, const IterationState& z, Templates felder) const;
     /// The occurrences of the groups in which some field is filled.
@@ -255,15 +258,11 @@ private:
     }
 
     static bool istGefiltert(const RtIdentifierTemplate& feld) { return feld.istWiederholbar() && feld.hatFilter(); }
-    static Wahrheit wahr(bool ausgelassen) { return ausgelassen ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr; }
-    /// For a condition that is about something missing.
-    static Wahrheit durchAuslassung(bool gilt) { return gilt ? Wahrheit::WahrDurchAuslassung : Wahrheit::Falsch; }
 
     QIRDate getBereichsDatum(const Vorkommen& feld, Ergaenzungsmodus teil) const;
     std::optional<bool> passtZumTyp(const Vorkommen& feld, std::string_view typ) const;
     QIRRationalNumber aggregiere(const IterationState& z, Templates felder,
                                  const BedingungsOperatorHelper::Combiner& combiner) const;
-    QIRRationalNumber anzahlGleich(const IterationState& z, Templates felder, auto&& istGleich) const;
     long loeseIndexAuf(std::string_view name, long index, const IterationState& z,
                        const RtIdentifierTemplate& container) const;
     Wahrheit giltFuerAlleWerte(const IterationState& z, Templates felder, auto&& test) const;

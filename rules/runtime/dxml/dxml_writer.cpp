@@ -2,6 +2,7 @@
 
 #include "rules/meta/model/entities.h"
 #include "rules/meta/model/meta_data_validierung.h"
+#include "rules/runtime/run/meta_auskunft.h"
 
 #include <algorithm>
 #include <span>
@@ -30,7 +31,7 @@ struct Blatt {
     std::string wert;
 };
 
-/// Blätter in document order that share their first steps: all that lies within one element.
+/// Leaves in document order that share their first steps: all that lies within one element.
 using Teilbaum = std::span<const Blatt>;
 
 std::vector<Schritt> wegZu(const FeldInfo& feld, IndexSpan indizes)
@@ -171,7 +172,7 @@ std::string DXMLWriter::schreibe(const IDaten& daten, const ZusatzDaten* zusatzD
         element.insert(element.find('>'),
                        (altesSchema ? "" : xmlAttribut("xmlns", xmlns)) + xmlAttribut("version", version));
     };
-    setzeAttribute(xml, datenart.dvlNamespace, meta_.istVZbasiert() ? meta_.getVZ() : meta_.getAppVersion());
+    setzeAttribute(xml, datenart.dvlNamespace, metaVZOderAppVersion(meta_));
     if (!anhaenge.empty()) {
         setzeAttribute(anhaenge, datenart.anhaengeNamespace, datenart.anhaengeVersion);
         xml += anhaenge;

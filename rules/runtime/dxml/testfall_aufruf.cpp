@@ -4,6 +4,7 @@
 #include "rules/runtime/dates/datums_format.h"
 #include "rules/runtime/dxml/testfall_dokument.h"
 #include "rules/runtime/dxml/xml_writer.h"
+#include "rules/runtime/run/meta_auskunft.h"
 #include "rules/runtime/run/validierungs_modus.h"
 
 namespace dravikrules_39_0 {
@@ -33,7 +34,7 @@ std::string_view nameVon(Regelart art)
 std::string kopfzeile(const IMetaDataValidierung& meta)
 {
     return "Validierungsergebnis (" + meta.getAnwendung() + "_" + meta.getDatenart() + "_" +
-           (meta.istVZbasiert() ? meta.getVZ() : meta.getAppVersion()) + " " + meta.getVersion() + "): ";
+           metaVZOderAppVersion(meta) + " " + meta.getVersion() + "): ";
 }
 
 std::string darstellungsElement(const DarstellungsInformation& darstellung, ILogger& logger)

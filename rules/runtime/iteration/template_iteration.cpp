@@ -9,7 +9,16 @@
 namespace dravikrules_39_0 {
 
 TemplateIteration::TemplateIteration(const RtIdentifierTemplate& vorlage, const IterationState& aussen)
-    : vorlage_(&vorlage), aussen_(&aussen), iteration_(IndexIteration::ausTemplate(vorlage, aussen))
+    : element_(&vorlage.getElement()), kategorie_(vorlage.getText()),
+      semanticIndexTemplate_(vorlage.getSemanticIndexTemplate()), aussen_(&aussen),
+      iteration_(IndexIteration::ausTemplate(vorlage, aussen))
+{}
+
+TemplateIteration::TemplateIteration(const Formmodell& modell, const RtInternalIdentifier& identifier,
+                                     const IterationState& aussen)
+    : element_(&holeElement(modell, identifier.getPfad())), kategorie_(identifier.getKategorie()),
+      semanticIndexTemplate_(SemanticIndexTemplate::ausSpec(modell, identifier.getSemanticIndexSpec())),
+      aussen_(&aussen), iteration_(IndexIteration::ausIdentifier(identifier, aussen))
 {}
 
 TemplateIterator TemplateIteration::createIterator() const&
@@ -29,7 +38,7 @@ bool TemplateIteration::begrenzeObergrenze(std::size_t position, long grenze)
 
 bool TemplateIteration::begrenzeVoll(const RunState& runState)
 {
-    const std::array abschnitt{erstesPfadSegment(vorlage_->getElement().pfad)};
+    const std::array abschnitt{erstesPfadSegment(element_->pfad)};
     const bool untersachbereich = begrenzeObergrenze(0, runState.hoechsteUntersachbereichNummerIn(abschnitt));
     const bool ebenen = begrenzeMitMaske(runState, PositionsMaske(), 1);
     return untersachbereich || ebenen;
@@ -58,29 +67,28 @@ bool TemplateIteration::begrenzeEbenen(const RunState& runState, const Positions
 
 bool TemplateIteration::istImTeillaufAusgeschlossen(const RunState& runState, bool mitGruppen) const
 {
-    const RelevanzTabelle& relevante = runState.getTeillauf().relevanteFeldMap;
-    if (!relevante.hatEintrag(vorlage_->getElement())) {
+    const RelevanzTabelle& relevante = runState.getRelevanteFeldMap();
+    if (!relevante.hatEintrag(*element_)) {
         return true;
     }
     for (std::size_t position = 0; position < anzahlPositionen(); ++position) {
-        if (istBereich(position) && relevante.istFestgelegt(vorlage_->getElement(), position)) {
+        if (istBereich(position) && relevante.istFestgelegt(*element_, position)) {
             return true;
         }
     }
     if (!runState.istAuswertbar(erstesIdentifier(), mitGruppen)) {
         return true;
     }
-    const RtIdentifierTemplate* schluesselFeld = vorlage_->getSemanticIndexTemplate().getTemplate();
+    const RtIdentifierTemplate* schluesselFeld = semanticIndexTemplate_.getTemplate();
     return schluesselFeld != nullptr &&
            TemplateIteration(*schluesselFeld, *aussen_).istImTeillaufAusgeschlossen(runState, mitGruppen);
 }
 
 TemplateIterator::TemplateIterator(const TemplateIteration& expansion)
-    : iterator_(expansion.iteration_), aktuell_{&expansion.vorlage_->getElement(),
+    : iterator_(expansion.iteration_), aktuell_{expansion.element_,
                                                 {},
-                                                expansion.vorlage_->getText(),
-                                                expansion.vorlage_->getSemanticIndexTemplate().aufloesen(
-                                                    *expansion.aussen_)},
+                                                std::string(expansion.kategorie_),
+                                                expansion.semanticIndexTemplate_.aufloesen(*expansion.aussen_)},
       hatEigenenSchluessel_(!aktuell_.spec.istKeine())
 {}
 

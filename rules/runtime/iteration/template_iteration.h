@@ -4,6 +4,8 @@
 #include "rules/runtime/iteration/index_iteration.h"
 
 #include <concepts>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravikrules_39_0 {
@@ -29,20 +31,24 @@ private:
 
 class TemplateIterator;
 
-/// All occurrences that a template denotes at one state. It borrows both.
+/// All occurrences that a template or an identifier denotes at one state. It borrows both.
 /// Each `begrenze…` lowers bounds to what the data holds and answers whether it has lowered any.
 class TemplateIteration {
 public:
     TemplateIteration(const RtIdentifierTemplate& vorlage, const IterationState& aussen);
+    /// The identifier's `IndexAusZustand` positions follow the state, also in the field that holds its key.
+    TemplateIteration(const Formmodell& modell, const RtInternalIdentifier& identifier, const IterationState& aussen);
 
+    /// The expansion must outlive the iterator and not change meanwhile.
     TemplateIterator createIterator() const&;
+    TemplateIterator createIterator() const&& = delete;
     /// Throws `std::runtime_error` when there is no occurrence.
     Vorkommen erstesIdentifier() const;
     /// Visits the occurrences in order until the test holds for one.
     bool trifftEines(std::predicate<const Vorkommen&> auto&& test) const;
 
-    const std::string& getName() const { return vorlage_->getName(); }
-    bool istFeld() const { return vorlage_->istFeld(); }
+    const std::string& getName() const { return element_->uniqueName; }
+    bool istFeld() const { return element_->istFeld; }
     long anzahlZustaende() const { return iteration_.anzahlZustaende(); }
     std::size_t anzahlPositionen() const { return iteration_.anzahlPositionen(); }
     bool istBereich(std::size_t position) const { return iteration_.istBereich(position); }
@@ -65,7 +71,9 @@ public:
 private:
     friend class TemplateIterator;
 
-    const RtIdentifierTemplate* vorlage_;
+    const ElementInfo* element_;
+    std::string_view kategorie_;
+    SemanticIndexTemplate semanticIndexTemplate_;
     const IterationState* aussen_;
     IndexIteration iteration_;
 };

@@ -1,6 +1,7 @@
 #include "rules/runtime/report/logger.h"
 
-#include <iostream>
+#include <cstdio>
+#include <string>
 
 namespace dravikrules_39_0 {
 
@@ -18,7 +19,9 @@ void SornLoggerImpl::log(LogStufe stufe, std::string_view text)
     if (ziel_ != nullptr) {
         ziel_->log(stufe, text);
     } else if (isEnabled(stufe)) {
-        std::cerr << Praefixe[static_cast<std::size_t>(stufe)] << text << std::endl;
+        // One write, so that the lines of several threads do not mix.
+        const std::string zeile = Praefixe[static_cast<std::size_t>(stufe)] + std::string(text) + '\n';
+        std::fwrite(zeile.data(), 1, zeile.size(), stderr);
     }
 }
 

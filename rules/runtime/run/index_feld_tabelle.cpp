@@ -33,13 +33,18 @@ std::string_view ohneAmEnde(std::string_view text, char zeichen)
 void IndexFeldTabelle::registriereWert(const Vorkommen& vorkommen, std::string_view wert)
 {
     if (istIndexFeld(vorkommen)) {
-        const FeldInfo& feld = *vorkommen.element->alsFeld();
-        SchluesselMap& schluessel = schluesselTabelle_[{feld.eltern->position, praefixVon(vorkommen)}];
-        schluessel[normalisiereSchluessel(feld, wert)] = vorkommen.tupel[vorkommen.tupel.size() - IndizesAbGruppe];
+        registriereSchluessel(vorkommen, wert);
     }
     if (modell_.hatIndexFelder()) {
         registriereVorkommen(vorkommen);
     }
+}
+
+void IndexFeldTabelle::registriereSchluessel(const Vorkommen& indexFeld, std::string_view wert)
+{
+    const FeldInfo& feld = *indexFeld.element->alsFeld();
+    SchluesselMap& schluessel = schluesselTabelle_[{feld.eltern->position, praefixVon(indexFeld)}];
+    schluessel[normalisiereSchluessel(feld, wert)] = indexFeld.tupel[indexFeld.tupel.size() - IndizesAbGruppe];
 }
 
 void IndexFeldTabelle::registriereVorkommen(const Vorkommen& vorkommen)
@@ -87,17 +92,29 @@ const IndexFeldTabelle::SchluesselMap* IndexFeldTabelle::schluesselMap(const Con
     return eintrag == schluesselTabelle_.end() ? nullptr : &eintrag->second;
 }
 
+std::set<std::string_view> IndexFeldTabelle::indexFeldPfade(const ContainerInfo& gruppe)
+{
+    std::set<std::string_view> pfade;
+    for (const ContainerInfo* container = &gruppe; container != nullptr; container = container->eltern) {
+        for (const FeldInfo* feld : container->indexFelder) {
+            pfade.insert(feld->pfad);
+        }
+    }
+    return pfade;
+}
+
 std::vector<Vorkommen> IndexFeldTabelle::indexFelderMitStandardwert() const
 {
     std::vector<Vorkommen> felder;
     for (const auto& [ort, nummern] : vorkommenTabelle_) {
-        if (nummern.size() != 1 || schluesselTabelle_.contains(ort)) {
+        const ContainerInfo& gruppe = *modell_.getElement(ort.first).alsContainer();
+        if (nummern.size() != 1 || !keineSchluessel(gruppe, ort.second)) {
             continue;
         }
         Indizes indizes = ort.second;
         indizes.insert(indizes.end(), {*nummern.begin(), 1});
-        for (const FeldInfo* feld : modell_.getElement(ort.first).alsContainer()->indexFelder) {
-            if (!standardwert(*feld).empty() && !feld->beschreibung->explicitlyMandatory) {
+        for (const FeldInfo* feld : gruppe.indexFelder) {
+            if (hatStandardwert(*feld) && !feld->beschreibung->explicitlyMandatory) {
                 felder.push_back(alsVorkommen(*feld, KeinUntersachbereich, indizes));
             }
         }

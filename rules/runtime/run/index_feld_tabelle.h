@@ -31,11 +31,18 @@ public:
     long vorkommenZuSchluessel(const ContainerInfo& gruppe, IndexSpan praefix, std::string_view schluessel) const;
     /// Null when the group has no keys there.
     const SchluesselMap* schluesselMap(const ContainerInfo& gruppe, IndexSpan praefix) const;
+    bool keineSchluessel(const ContainerInfo& gruppe, IndexSpan praefix) const
+    {
+        return schluesselMap(gruppe, praefix) == nullptr;
+    }
+    /// The paths of the group's own index fields and of those of every group around it.
+    static std::set<std::string_view> indexFeldPfade(const ContainerInfo& gruppe);
 
     /// The optional index fields with a standard value whose group occurs just once, and without a key.
     std::vector<Vorkommen> indexFelderMitStandardwert() const;
     /// Empty when the field has none.
     static std::string_view standardwert(const FeldInfo& feld);
+    static bool hatStandardwert(const FeldInfo& feld) { return !standardwert(feld).empty(); }
 
     /// Writes equal numbers alike: "-007,500" becomes "-7,5". The keys of other formats stay as they are.
     std::string normalisiereSchluessel(const FeldInfo& feld, std::string_view text) const;
@@ -44,6 +51,7 @@ private:
     /// An element's position in the model, and a prefix.
     using Ort = std::pair<std::size_t, Indizes>;
 
+    void registriereSchluessel(const Vorkommen& indexFeld, std::string_view wert);
     void registriereVorkommen(const Vorkommen& vorkommen);
 
     const Formmodell& modell_;

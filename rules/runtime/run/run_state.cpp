@@ -104,7 +104,7 @@ void RunState::registriereIndizes(const Vorkommen& vorkommen)
 void RunState::uebernehmeStandardwerte()
 {
     for (const Vorkommen& indexFeld : indexFelder_.indexFelderMitStandardwert()) {
-        if (!teillauf_.relevanteFelder.empty()) {
+        if (!relevanteFelder_.empty()) {
             markiereStandardwertFeld(indexFeld);
             continue;
         }
@@ -337,8 +337,8 @@ bool RunState::istSelbstAuswertbar(const Vorkommen& vorkommen, bool mitGruppen) 
     if (!teilvalidierungVorbereitet_) {
         return true;
     }
-    return teillauf_.relevanteFeldMap.istRelevant(vorkommen) &&
-           (!mitGruppen || vorkommen.element->istFeld || teillauf_.relevanteGruppenMap.istRelevant(vorkommen));
+    return relevanteFeldMap_.istRelevant(vorkommen) &&
+           (!mitGruppen || vorkommen.element->istFeld || relevanteGruppenMap_.istRelevant(vorkommen));
 }
 
 bool RunState::istIndexZeileAusgeschlossen(Vorkommen indexFeld) const
@@ -347,7 +347,15 @@ bool RunState::istIndexZeileAusgeschlossen(Vorkommen indexFeld) const
         return true;
     }
     indexFeld.tupel[indexFeld.tupel.size() - 2] = IndexBeliebig;
-    return teilvalidierungVorbereitet_ && !teillauf_.relevanteFeldMap.istRelevant(indexFeld);
+    return teilvalidierungVorbereitet_ && !relevanteFeldMap_.istRelevant(indexFeld);
+}
+
+void RunState::registriereRelevanteGruppen(const Vorkommen& feld, bool namenEindeutig)
+{
+    for (const ContainerInfo* gruppe = feld.element->eltern; gruppe != nullptr; gruppe = gruppe->eltern) {
+        const Indizes indizes = kopiereIndizes(feld.getIndizes(), 0, namenEindeutig ? 1 : gruppe->maxIndices.size());
+        registriereRelevant(alsVorkommen(*gruppe, feld.getUntersachbereich(), indizes));
+    }
 }
 
 } // namespace dravikrules_39_0

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dravikrules_39_0 {
@@ -25,16 +26,6 @@ class KonvertierungsInformation;
 
 /// What the rules read where only presence counts: of a group, and of a field whose value is not validated.
 inline constexpr std::string_view WertVorhanden = "X";
-
-/// What narrows a partial run. It is empty in a full run.
-struct Teillauf {
-    IdentifierMenge relevanteFelder;            ///< As the caller named them.
-    std::vector<Vorkommen> relevanteIdentifier; ///< Their fields, in the run's Untersachbereich numbers.
-    RelevanzTabelle relevanteFeldMap;           ///< Those fields and every group around them.
-    RelevanzTabelle relevanteGruppenMap;        ///< The groups whose members are all relevant.
-    std::set<std::size_t> usbUebergreifend;     ///< The positions of the fields named for every Untersachbereich.
-    bool teilUSB = false;                       ///< Only some Untersachbereiche are covered.
-};
 
 /// All that one run knows about its data. The formal check fills it, then the rules read it.
 /// It borrows whatever it is given by reference, and serves one thread.
@@ -137,9 +128,30 @@ public:
                pruefeAuswertbarkeit(vorkommen, mitGruppen);
     }
 
-    Teillauf& getTeillauf() { return teillauf_; }
-    const Teillauf& getTeillauf() const { return teillauf_; }
-    /// From now on only what the `Teillauf` holds is evaluable.
+    // What narrows a partial run. All of it is empty in a full run.
+
+    /// As the caller named them.
+    void setzeRelevanteFelder(IdentifierMenge felder) { relevanteFelder_ = std::move(felder); }
+    const IdentifierMenge& getRelevanteFelder() const { return relevanteFelder_; }
+    /// The fields that those names stand for, in the run's Untersachbereich numbers.
+    void setzeRelevanteIdentifier(std::vector<Vorkommen> felder) { relevanteIdentifier_ = std::move(felder); }
+    const std::vector<Vorkommen>& getRelevanteIdentifier() const { return relevanteIdentifier_; }
+
+    void registriereRelevant(const Vorkommen& muster) { relevanteFeldMap_.fuegeEin(muster); }
+    /// Registers every group around the field. With unique names a group has only its first index.
+    void registriereRelevanteGruppen(const Vorkommen& feld, bool namenEindeutig);
+    const RelevanzTabelle& getRelevanteFeldMap() const { return relevanteFeldMap_; }
+    /// The groups whose members are all relevant.
+    void setzeRelevanteGruppenMap(RelevanzTabelle gruppen) { relevanteGruppenMap_ = std::move(gruppen); }
+
+    /// The field is named for every Untersachbereich.
+    void markiereUsbUebergreifend(const ElementInfo& feld) { usbUebergreifend_.insert(feld.position); }
+    bool istUsbUebergreifend(const ElementInfo& feld) const { return usbUebergreifend_.contains(feld.position); }
+    /// The run covers only some Untersachbereiche.
+    void setzeTeilUSB(bool teilUSB) { teilUSB_ = teilUSB; }
+    bool istTeilUSB() const { return teilUSB_; }
+
+    /// From now on only what is relevant is evaluable.
     void setzeTeilvalidierungVorbereitet() { teilvalidierungVorbereitet_ = true; }
     bool istTeilvalidierungVorbereitet() const { return teilvalidierungVorbereitet_; }
 
@@ -180,7 +192,12 @@ private:
     UntersachbereichTabelle untersachbereiche_;
     IndexFeldTabelle indexFelder_;
 
-    Teillauf teillauf_;
+    IdentifierMenge relevanteFelder_;
+    std::vector<Vorkommen> relevanteIdentifier_;
+    RelevanzTabelle relevanteFeldMap_;
+    RelevanzTabelle relevanteGruppenMap_;
+    std::set<std::size_t> usbUebergreifend_;
+    bool teilUSB_ = false;
     bool teilvalidierungVorbereitet_ = false;
 };
 

@@ -70,11 +70,16 @@ int UntersachbereichTabelle::interneNummer(const Vorkommen& vorkommen)
     if (istCode(externe) || vorkommen.element->maxUSB == KeinUntersachbereich) {
         return externe;
     }
+    const auto [name, index] = schluessel(vorkommen);
+    return interneNummerFuer({name, index == IndexBeliebig ? 1 : index}, externe);
+}
+
+int UntersachbereichTabelle::interneNummerFuer(const Schluessel& ort, int externe)
+{
     if (!schluesselModus_) {
         return holeNummer(global_, externe);
     }
-    const auto [name, index] = schluessel(vorkommen);
-    Zuordnung& abschnitt = jeAbschnitt_[{name, index == IndexBeliebig ? 1 : index}];
+    Zuordnung& abschnitt = jeAbschnitt_[ort];
     konflikt_ = konflikt_ || !abschnitt.findeIntern(externe);
     return holeNummer(abschnitt, externe);
 }

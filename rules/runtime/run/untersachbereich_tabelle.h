@@ -52,6 +52,7 @@ private:
     using Schluessel = std::pair<std::string_view, long>;
 
     static Schluessel schluessel(const Vorkommen& vorkommen);
+    int interneNummerFuer(const Schluessel& ort, int externe);
     int holeNummer(Zuordnung& zuordnung, int externe);
 
     Zuordnung global_;

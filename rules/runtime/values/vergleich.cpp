@@ -5,11 +5,6 @@
 namespace dravikrules_39_0 {
 namespace {
 
-Wahrheit wahr(bool nurDurchAuslassung)
-{
-    return nurDurchAuslassung ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr;
-}
-
 /// For a relation that puts one number above the other.
 Wahrheit liegtOben(bool gilt, const QIRRationalNumber& obere, const QIRRationalNumber& untere)
 {

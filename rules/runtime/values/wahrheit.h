@@ -12,9 +12,21 @@ enum class Wahrheit {
     Falsch = 2,
 };
 
-constexpr Wahrheit alsWahrheit(bool wahr)
+constexpr Wahrheit alsWahrheit(bool gilt)
 {
-    return wahr ? Wahrheit::Wahr : Wahrheit::Falsch;
+    return gilt ? Wahrheit::Wahr : Wahrheit::Falsch;
+}
+
+/// For a condition that is about something missing.
+constexpr Wahrheit durchAuslassung(bool gilt)
+{
+    return gilt ? Wahrheit::WahrDurchAuslassung : Wahrheit::Falsch;
+}
+
+/// For a condition that is known to hold.
+constexpr Wahrheit wahr(bool nurDurchAuslassung)
+{
+    return nurDurchAuslassung ? Wahrheit::WahrDurchAuslassung : Wahrheit::Wahr;
 }
 
 /// False dominates, then omission.
