@@ -6,12 +6,15 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include <list>
 #include <stdexcept>
+#include <utility>
 
 namespace tolvaren::host {
 
@@ -45,6 +48,20 @@ public:
 
     void error(const xercesc::SAXParseException& error) override { fatalError(error); }
 
+    void setDocumentLocator(const xercesc::Locator* locator) override
+    {
+        locator_ = locator;
+        atRoot_ = true;
+    }
+
+    /// A root that names its own type needs no declaration, and could choose a type that allows anything.
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh*, const xercesc::Attributes& attributes) override
+    {
+        if (std::exchange(atRoot_, false) && attributes.getIndex(xercesc::SchemaSymbols::fgURI_XSI, u"type") >= 0) {
+            throw xercesc::SAXParseException(u"the root element must not have an xsi:type", *locator_);
+        }
+    }
+
     xercesc::InputSource* resolveEntity(const XMLCh*, const XMLCh* systemId) override
     {
         return open(platform::toUtf8(systemId)).release();
@@ -58,6 +75,8 @@ public:
 private:
     const SchemaSet& schemas_;
     std::list<std::string> texts_;
+    const xercesc::Locator* locator_ = nullptr;
+    bool atRoot_ = false;
 };
 
 SchemaSet::SchemaSet(std::unique_ptr<iface::ISchemaResolverService> resolver)
@@ -113,6 +132,7 @@ void SchemaSet::collect(std::string_view location, std::map<std::filesystem::pat
 void SchemaSet::compile()
 {
     auto reader = platform::makeSaxReader();
+    reader->setContentHandler(handler_.get());
     reader->setErrorHandler(handler_.get());
     reader->setFeature(XMLUni::fgXercesSchema, true);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, true);

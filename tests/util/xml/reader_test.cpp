@@ -81,7 +81,9 @@ TEST(XmlReader, RefusesShapesThatWouldExhaustTheParser)
         {64, "levels", [](int n) { return repeated("<a>", n) + repeated("</a>", n); }},
         {256, "attributes", [](int n) { return "<a" + repeated(" k#='>'", n) + "/>"; }},
         {2048, "different element", [](int n) { return "<r>" + repeated("<a#/><r/>", n - 1) + "</r>"; }},
-        {2048, "different namespace", [](int n) { return "<r>" + repeated("<a xmlns='u#'/>", n - 1) + "</r>"; }},
+        {2048, "different element",
+         [](int n) { return "<r>" + repeated("<a#/><a# xmlns='u'/>", 1000) + repeated("<b#/>", n - 2001) + "</r>"; }},
+        {2048, "different namespace", [](int n) { return "<r>" + repeated("<a xmlns:p='u#'/>", n - 1) + "</r>"; }},
         {256, "namespace", [](int n) { return "<r xmlns='u'><a" + repeated(" xmlns:p#='u'", n - 1) + "/></r>"; }},
     };
     for (const auto& [limit, what, document] : cases) {

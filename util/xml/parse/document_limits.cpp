@@ -6,6 +6,8 @@
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 
+#include <algorithm>
+
 namespace zaro::util::xml {
 
 void DocumentLimits::check(std::size_t count, std::size_t limit, const char* what) const
@@ -37,15 +39,37 @@ void DocumentLimits::enterNamespace(std::u16string_view prefix, std::u16string_v
     for (const std::u16string_view name : {prefix, uri}) {
         if (!prefixesAndUris_.contains(name)) {
             prefixesAndUris_.emplace(name);
+            longestPrefixOrUri_ = std::max(longestPrefixOrUri_, name.size());
         }
+        chargeLookUp(name.size(), prefixesAndUris_.size());
     }
     check(prefixesAndUris_.size(), MaxNames, "different namespace prefixes and URIs");
 }
 
-void DocumentLimits::startElement(const xercesc::XMLElementDecl& element, unsigned, const XMLCh*,
-                                  const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t, bool, bool)
+void DocumentLimits::startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh*,
+                                  const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t attributeCount, bool, bool)
 {
-    check(element.getId(), MaxNames, "different element names"); // Xerces numbers them as they appear.
+    const std::size_t names = countNames(element.getId(), uriId);
+    check(names, MaxNames, "different element names");
+    chargeLookUp(std::u16string_view(element.getFullName()).size(), names);
+    chargeLookUp((1 + attributeCount) * longestPrefixOrUri_, prefixesAndUris_.size());
+}
+
+/// Xerces numbers the names from 1, as they appear.
+std::size_t DocumentLimits::countNames(std::size_t nameId, unsigned uriId)
+{
+    if (nameId > firstUris_.size()) {
+        firstUris_.resize(nameId, uriId);
+    } else if (firstUris_.at(nameId - 1) != uriId) {
+        namesInFurtherUris_.insert({nameId, uriId});
+    }
+    return firstUris_.size() + namesInFurtherUris_.size();
+}
+
+void DocumentLimits::chargeLookUp(std::size_t length, std::size_t candidates)
+{
+    comparisons_ += length * candidates;
+    check(comparisons_, MaxComparisons, "steps to tell the names apart");
 }
 
 } // namespace zaro::util::xml
