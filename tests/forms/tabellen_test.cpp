@@ -143,6 +143,13 @@ TEST(AdditivPflichtfelder, FollowFromTheFieldsInQuestion)
     }
 }
 
+TEST(AdditivPflichtfelder, CanBeListedAsText)
+{
+    EXPECT_THAT(parseIdentifierListe("E3300204[1,1,0,1];;E3009801[1,1,1];"),
+                ElementsAre(FieldsAre("E3300204", Indizes{1, 1, 0, 1}, 1), FieldsAre("E3009801", Indizes{1, 1, 1}, 1)));
+    EXPECT_THAT(parseIdentifierListe(""), IsEmpty());
+}
+
 TEST(AdditivPflichtfelder, DoNotPileUpWhenASetUpIsRepeated)
 {
     const IMetaDataValidierung& bereitsEingerichtet = validator().getMeta().getMetaDataValidierung();

@@ -2,6 +2,7 @@
 
 #include "forms/t93_2021/tables/feldgruppen.h"
 #include "rules/meta/model/meta_data_validierung.h"
+#include "rules/runtime/values/strings.h"
 
 namespace zaro_t93_2021 {
 namespace {
@@ -124,6 +125,17 @@ std::vector<MetaLokalePflichtInfo> erzeugeAdditivPflichtfelder(const IMetaDataVa
                              KeinBereich, KeinBereich);
     }
     return gruppen;
+}
+
+std::vector<FeldReferenz> parseIdentifierListe(std::string_view text)
+{
+    std::vector<FeldReferenz> referenzen;
+    for (const std::string& eintrag : split(text, ';')) {
+        if (!eintrag.empty()) {
+            referenzen.push_back(parseFeldReferenz(eintrag));
+        }
+    }
+    return referenzen;
 }
 
 } // namespace zaro_t93_2021

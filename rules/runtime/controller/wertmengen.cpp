@@ -114,12 +114,14 @@ Wahrheit RuntimeController::einWertGleich(const IterationState& z, Templates fel
 {
     // A match stands whatever else is missing or excluded.
     Wertmenge werte(runState_, felder);
-    suche(z, andere, Begrenzung::VollMitExistenzpruefung, [&](const Vorkommen& feld) {
-        if (istGesetzt(feld)) {
-            werte.fuegeEin(feld);
+    for (const RtIdentifierTemplate* feld : andere) {
+        const TemplateIteration expansion = expandiere(z, *feld, Begrenzung::VollMitExistenzpruefung);
+        for (TemplateIterator it(expansion); it.hasNext();) {
+            if (const Vorkommen& vorkommen = it.next(); istGesetzt(vorkommen)) {
+                werte.fuegeEin(vorkommen);
+            }
         }
-        return false;
-    });
+    }
     return und3(wahr(std::ranges::any_of(andere, &RtIdentifierTemplate::hatFilter)), liegtEinesIn(z, felder, werte));
 }
 

@@ -128,9 +128,15 @@ Wahrheit RuntimeController::ueberschneidetZeitraum(const IterationState& z, Temp
         return Wahrheit::Falsch;
     }
     const DatumBereich bereich = zeitraum(*this, erstes);
-    return suche(z, andere, Begrenzung::VollMitExistenzpruefung, [&](const Vorkommen& feld) {
+    const auto ueberschneidet = [&](const Vorkommen& feld) {
         return istGesetzt(feld) && zeitraum(*this, feld).ueberschneidet(bereich);
-    });
+    };
+    for (const RtIdentifierTemplate* feld : andere) {
+        if (expandiere(z, *feld, Begrenzung::VollMitExistenzpruefung).trifftEines(ueberschneidet)) {
+            return wahr(feld->hatFilter());
+        }
+    }
+    return Wahrheit::Falsch;
 }
 
 } // namespace dravikrules_39_0

@@ -1,6 +1,7 @@
 #include "rules/runtime/iteration/index_iteration.h"
 
 #include "rules/runtime/run/run_state.h"
+#include "rules/runtime/values/strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +65,10 @@ IndexIteration IndexIteration::ausTemplate(const RtIdentifierTemplate& vorlage, 
     }
     IndexIteration iteration(std::move(untergrenzen), std::move(obergrenzen), vorlage.getFilter());
     iteration.setzeSchluessel(aussen.getSchluessel());
+    // The tree holds numbers where this template has a key, so an existence check must accept any there.
+    if (const long position = positionIn(iteration.untergrenzen_, IndexSemantisch); position > 0) {
+        iteration.semantischerIndex_ = static_cast<int>(position - 1);
+    }
     return iteration;
 }
 

@@ -1,3 +1,4 @@
+#include "rules/runtime/command/feld_werte_iterator.h"
 #include "rules/runtime/dxml/dxml_writer.h"
 #include "tests/rules/runtime/dxml/gelesen.h"
 #include "tests/rules/runtime/testlauf.h"
@@ -126,6 +127,12 @@ TEST(ValidationCommand, RunsTheRulesAsTheModeSays)
     }
 }
 
+TEST(FeldWerteIteratorWrapper, ThrowsPastTheEndAlsoWithoutALogger)
+{
+    const DatenImpl daten;
+    EXPECT_THROW(FeldWerteIteratorWrapper(nullptr, daten.createIterator()).getIdentifier(), std::runtime_error);
+}
+
 TEST(Teilvalidierung, MergesTheNamedOccurrencesOfAField)
 {
     Testlauf lauf({{"Gewinn@3@1@1", "1"}});
@@ -160,6 +167,7 @@ TEST(Teilvalidierung, KnowsAGroupToBeEmptyOnlyWhenAllItsMembersAreNamed)
         {{"Plz@-2@1@1@1", "Ort@-2@1@1@1"}, "/Kopf/Adresse@-2@1@1", Auslassung},
         {{"Plz@-2@1@1@1", "Ort@-2@1@1@1"}, "/Kopf@-2@1", Falsch},
         {{"/Kopf@-2@1"}, "/Kopf@-2@1", Auslassung},
+        {{"/Betrieb@1@1", "/Betrieb@1@2"}, "/Betrieb@1@2", Auslassung},
         {{"Stufe@-2@1@0@1", "Steuer@-2@1@2@1"}, "/Rechnung/Satz@-2@1@2", Auslassung},
         {{"Stufe@-2@1@0@1", "Steuer@-2@1@2@1"}, "/Rechnung/Satz@-2@1@3", Falsch},
         {{"Summe@-2@1@1", "/Rechnung/Posten@-2@1@0", "/Rechnung/Satz@-2@1@1", "/Rechnung/Satz@-2@1@2"},
@@ -176,6 +184,40 @@ TEST(Teilvalidierung, KnowsAGroupToBeEmptyOnlyWhenAllItsMembersAreNamed)
             EXPECT_EQ(c.sindAlleLeer({}, lauf.felder({fall.gruppe})), fall.leer) << "case " << &fall - faelle;
         });
     }
+}
+
+TEST(Teilvalidierung, CutsOnlyThoseRangesDownToTheDataThatItsFieldsLeaveOpen)
+{
+    // The unnamed rows were never read, so nothing may be said of them.
+    const std::tuple<std::string, std::string_view, Wahrheit> faelle[] = {
+        {"Text@-2@1@1@1", "Text@-2@1@1-5@1", Falsch}, {"Text@-2@1@0@1", "Text@-2@1@1-5@1", Auslassung},
+        {"Notiz@-2@1@1", "Notiz@-2@1@1-3", Falsch},   {"Notiz@-2@1@0", "Notiz@-2@1@1-3", Auslassung},
+        {"Gewinn@1@1@1", "Gewinn@1-3@1@1", Falsch},   {"Gewinn@0@1@1", "Gewinn@1-3@1@1", Auslassung},
+    };
+    for (const auto& fall : faelle) {
+        Testlauf lauf;
+        lauf.teil({std::get<0>(fall)}, [&](Controller& c) {
+            EXPECT_EQ(c.sindAlleLeer({}, lauf.felder({std::get<1>(fall)})), std::get<2>(fall)) << std::get<0>(fall);
+        });
+    }
+}
+
+TEST(Teilvalidierung, GivesEveryFieldTwoIndicesInAFormWithUniqueNames)
+{
+    const FormatBeschreibung text = StringFormat{.maxLaenge = 1};
+    const ContainerBeschreibung container[] = {{.pfad = "/A", .maxIndex = 2}, {.pfad = "/A/B", .maxIndex = 0}};
+    const FeldBeschreibung felder[] = {{.pfad = "/A/B/F", .format = text, .maxZeile = 3}};
+    const DatenartBeschreibung datenart{.vz = 2021, .feldnamenEindeutig = true};
+    MetaDatenartVZApp form({datenart, felder, {}, container});
+    form.getMetaDataValidierung().setErlaubteZeichen(u"x");
+
+    Testlauf lauf({{"F@-2@1@1", "xx"}, {"F@-2@2@3", "x"}}, form.getMetaDataValidierung());
+    lauf.teil({"/A@-2@2"}, [&](Controller& c) {
+        EXPECT_EQ(zeige(c.anzahlGesetzt({}, lauf.felder({"F@-2@2@1-3"}))), "1+");
+        EXPECT_EQ(c.getFeldStatus(lauf.vorkommen("F@-2@1@1")), FeldStatus::Ausgeschlossen);
+    });
+    EXPECT_THAT(lauf.tabelle, ElementsAre(Pair("F", RtInternalIdentifier("F", {2, 0}))));
+    EXPECT_THAT(lauf.befunde(), IsEmpty());
 }
 
 TEST(Teilvalidierung, CountsAndSumsOnlyWhatItKnowsCompletely)

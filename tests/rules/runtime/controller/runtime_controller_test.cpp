@@ -203,6 +203,7 @@ TEST_F(RuntimeControllerTest, ComparesValuesWithSets)
             {c.einWertIn(z, voll, {}), Falsch},
             {c.einWertGleich(z, voll, betraege), Wahr},
             {c.einWertGleich(z, voll, f({"Betrag@-2@1@1-3@1"}, &ohneZeile1)), Auslassung},
+            {c.einWertGleich(z, voll, f({"Menge@-2@1@1@1"}, &ohneZeile1)), Falsch},
             {c.einWertGleich(z, voll, mitLuecke), Falsch},
             {c.einWertNichtIn(z, voll, {"4"}), Wahr},
             {c.einWertNichtIn(z, mitLuecke, {"7"}), Falsch},
@@ -273,6 +274,26 @@ TEST(RuntimeController, KnowsASectionByItsAcceptedValues)
     });
 }
 
+TEST(RuntimeController, FindsASectionByItsKey)
+{
+    const FormatBeschreibung zahl = ZahlFormat{.vorkommastellen = 2, .anzeigeMaxLaenge = 2};
+    const ContainerBeschreibung container[] = {{.pfad = "/A", .maxIndex = 3, .indexFelder = {"Nr"}}};
+    const FeldBeschreibung felder[] = {{.pfad = "/A/Nr", .format = zahl, .indexField = true}};
+    const DatenartBeschreibung datenart{.vz = 2021};
+    MetaDatenartVZApp form({datenart, felder, {}, container});
+    form.getMetaDataValidierung().setErlaubteZeichen(u"0123456789");
+
+    Testlauf lauf({{"Nr@-2@2@1", "7"}}, form.getMetaDataValidierung());
+    lauf.voll([&](Controller& c) {
+        const IterationState z({-2, IndexSchluesselPosition}, "7");
+        const RtIdentifierTemplate& acht = lauf.feld(R"(/A@-2@-4#"8")");
+        EXPECT_EQ(c.existiertContainer("A", IndexSchluesselPosition, -2, z, acht), Wahr);
+        EXPECT_EQ(c.existiertContainerNicht("A", IndexSemantisch, -2, z, acht), Auslassung);
+        EXPECT_EQ(c.existiertContainer("A", IndexSemantisch, -2, z, lauf.feld(R"(/A@-2@-4#"07")")), Wahr);
+        EXPECT_EQ(c.existiertContainer("A", IndexSemantisch, -2, z, lauf.feld("/A@-2@-4#Nr@-2@2@1")), Wahr);
+    });
+}
+
 TEST(RuntimeController, FindsOverlappingPeriods)
 {
     const FormatBeschreibung zeitraum = DatumBereichFormat{.datumsformat = "dd.MM"};
@@ -294,6 +315,11 @@ TEST(RuntimeController, FindsOverlappingPeriods)
         EXPECT_EQ(c.ueberschneidenSichZeitraeume({}, lauf.felder({"Z@-2@1@5-9"})), Wahr);
         EXPECT_EQ(c.ueberschneidetZeitraum({}, lauf.felder({"Z@-2@1@5"}), lauf.felder({"Z@-2@1@1-3"})), Falsch);
         EXPECT_EQ(c.ueberschneidetZeitraum({}, lauf.felder({"Z@-2@1@5"}), lauf.felder({"Z@-2@1@1-4"})), Wahr);
+
+        const OhneIndex ohneZeile4(2, 4);
+        const Templates gefiltert = lauf.felder({"Z@-2@1@4", "Z@-2@1@6"}, &ohneZeile4);
+        EXPECT_EQ(c.ueberschneidetZeitraum({}, lauf.felder({"Z@-2@1@5"}), gefiltert.first(1)), Falsch);
+        EXPECT_EQ(c.ueberschneidetZeitraum({}, lauf.felder({"Z@-2@1@5"}), gefiltert), Auslassung);
     });
 }
 

@@ -69,6 +69,16 @@ TEST(IndexIteration, SkipsAbsentRowsExceptTheFirst)
     });
 }
 
+TEST(IndexIteration, SkipsNoRowBelowAPositionThatAKeyNames)
+{
+    Testlauf lauf({{"Rabatt@-2@1@2@3", "1,00"}});
+    lauf.voll([&](Controller& c) {
+        IndexIteration gross = IndexIteration::ausTemplate(lauf.feld(R"(Rabatt@-2@1@-4@1-101#"k")"), {});
+        gross.setzeExistenzpruefung(c.getRunState().getIndexBaum());
+        EXPECT_THAT(zustaende(gross), ElementsAre("1-41", "1-43"));
+    });
+}
+
 TEST(IndexIteration, RunsOverTheKeysOfEachParent)
 {
     Testlauf lauf({{"Stufe@-2@1@1@1", "voll"}, {"Stufe@-2@1@2@1", "halb"}, {"Stufe@-2@2@1@1", "frei"}});
