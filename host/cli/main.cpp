@@ -70,8 +70,7 @@ void addCheckOptions(CLI::App& command, CheckOptions& options)
     flag("--no-document-type", request.documentType, false, "Print without a document type");
     option("--footer", "TEXT", request.footer, "A line for the foot of every page");
     option("--file-name", "TEXT", request.fileName, "A part of the file name that the template is offered");
-    option("--template", "FILE", settings.printTemplate, "Another print template")
-        ->check(CLI::Validator(CLI::ExistingFile).description(""));
+    option("--template", "FILE", settings.printTemplate, "Another print template")->check(fileName());
 }
 
 ExitCode run(int argc, char** argv)

@@ -180,6 +180,7 @@ TEST_F(PrintTest, AnExternalTemplateChangesThePrint)
     const Outcome outcome = check(input, "--pdf b.pdf --template kaputt.xml");
     EXPECT_EQ(outcome.exitCode, 3);
     EXPECT_THAT(outcome.err, HasSubstr("Die Klasse \"Fehlt\" ist unbekannt"));
+    EXPECT_THAT(check(input, "--pdf b.pdf --template fehlt.xml").err, HasSubstr("Pfad einer lesbaren XML-Datei"));
     EXPECT_THAT(dir.names(), Not(testing::Contains("b.pdf")));
 }
 

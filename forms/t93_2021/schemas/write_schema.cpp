@@ -177,14 +177,10 @@ private:
 
     void writeType(const std::string& name, const FormatBeschreibung& format)
     {
-        types_.element("xs:simpleType", attribute("name", name + "Wert"), [&] {
-            types_.element("xs:restriction", attribute("base", "xs:string"),
-                           [&] { std::visit(Facets{types_}, format); });
-        });
         types_.element("xs:complexType", attribute("name", name), [&] {
             types_.element("xs:simpleContent", "", [&] {
-                types_.element("xs:extension", attribute("base", name + "Wert"),
-                               [&] { types_.add(R"(<xs:attribute name="alias" type="Alias"/>)"); });
+                types_.element("xs:restriction", attribute("base", "Feld"),
+                               [&] { std::visit(Facets{types_}, format); });
             });
         });
     }

@@ -119,6 +119,10 @@ Node parseTemplate(std::string_view text)
     if (text.size() > MaxTemplateSize) {
         throw PrintException("Die Druckvorlage ist zu gross");
     }
+    if (text.find('<') == std::string_view::npos) {
+        // The module hands over the path of a file that it cannot read as if it were the template.
+        throw PrintException("Die Druckvorlage ist weder XML noch der Pfad einer lesbaren XML-Datei");
+    }
     Node root = parse(text);
     if (root.name != "zaroprint") {
         root.fail("Das Wurzelelement muss <zaroprint> sein");

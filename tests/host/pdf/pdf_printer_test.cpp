@@ -209,7 +209,7 @@ TEST_F(PdfPrinterTest, RefusesAFaultyTemplateWithItsCauseAndWritesNothing)
                   repeated("<vorlage verwende='L" + std::to_string(i - 1) + "'/>", 9) + "</vorlage>";
     }
     const std::pair<std::string, const char*> cases[] = {
-        {"/kein/pfad.xml", "kein wohlgeformtes XML"},
+        {"/kein/pfad.xml", "weder XML noch der Pfad"},
         {"<?xml version='1.0' encoding='unbekannt'?><a/>", "kein wohlgeformtes XML"},
         {"<!DOCTYPE zaroprint><zaroprint/>", "DOCTYPE"},
         {repeated("<a>", 1000), "kein wohlgeformtes XML"},
