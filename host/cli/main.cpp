@@ -1,6 +1,7 @@
 #include "host/cli/commands.h"
 #include "host/cli/outputs.h"
 #include "host/services/checker.h"
+#include "util/time/zaro_date.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,9 @@ void addCheckOptions(CLI::App& command, CheckOptions& options)
             return valid ? "" : "needs the form YYYYMMDDhhmmss";
         },
         "");
+    // The module refuses an impossible test date, but would only leave such a time of transmission out of the print.
+    const CLI::Validator possibleTime(
+        [](const std::string& text) { return zaro::util::isTimeStamp(text) ? "" : "there is no such time"; }, "");
     const CLI::Validator notNegative = CLI::Range(0, std::numeric_limits<int>::max()).description("");
 
     const auto option = [&](const char* name, const char* argument, auto& target, const char* help) {
@@ -60,7 +64,9 @@ void addCheckOptions(CLI::App& command, CheckOptions& options)
     command.option_defaults()->group("Transmission");
     flag("--unauthenticated", request.authenticated, false, "It is signed on paper, not electronically");
     option("--maker-id", "ID", request.makerId, "The number of the software's maker");
-    option("--transmitted-at", "TIME", request.transmittedAt, "When it was sent, as YYYYMMDDhhmmss")->check(timestamp);
+    option("--transmitted-at", "TIME", request.transmittedAt, "When it was sent, as YYYYMMDDhhmmss")
+        ->check(timestamp)
+        ->check(possibleTime);
     option("--transmission-kind", "TEXT", request.transmissionKind, "How it was sent, for the log");
     option("--hash", "TEXT", request.hashCode, "The hash code of the transmission");
     option("--envelope-version", "N", settings.envelopeVersion, "The version of the envelope")->capture_default_str();

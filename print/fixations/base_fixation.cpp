@@ -5,7 +5,6 @@
 #include "print/access.h"
 #include "print/variablen.h"
 #include "util/text/conversions.h"
-#include "util/text/numbers.h"
 #include "util/text/strings.h"
 #include "util/time/zaro_date.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 using qir2::logDetail;
 using qir2::logError;
-
-constexpr std::size_t ZeitstempelLaenge = 14;
 
 PrintMode getDruckmodus(const SimplyTypedMap& globals)
 {
@@ -172,8 +169,9 @@ void BaseFixation2::exportUebermittlungszeitpunkt(const iface::IPrintDaten* date
         logDetail("Uebermittlungszeitpunkt nicht gesetzt!");
         return;
     }
-    if (stempel.size() != ZeitstempelLaenge || !util::isAllDigits(stempel)) {
-        logError("Der Uebermittlungszeitpunkt \"", stempel, "\" hat nicht die Form JJJJMMTThhmmss - wird ignoriert");
+    if (!util::isTimeStamp(stempel)) {
+        logError("Der Uebermittlungszeitpunkt \"", stempel,
+                 "\" ist kein Zeitpunkt der Form JJJJMMTThhmmss - wird ignoriert");
         return;
     }
     util::ZaroDate zeitpunkt;

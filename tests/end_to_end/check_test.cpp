@@ -191,9 +191,9 @@ TEST_F(Check, WrongUsageChangesNothing)
     write("in.xml", example("haendler"));
     for (const std::string arguments :
          {"", "pruefe", "check", "check missing.xml", "check .", "check ''", "schema ''", "check in.xml --result --pdf",
-          "check in.xml --max-errors -1", "check in.xml --test-date 2022", "check in.xml --result ''",
-          "check in.xml --result ./in.xml", "check in.xml --result a --pdf a",
-          "check in.xml --result - --transfer -"}) {
+          "check in.xml --max-errors -1", "check in.xml --test-date 2022",
+          "check in.xml --transmitted-at 20220230120000", "check in.xml --result ''", "check in.xml --result ./in.xml",
+          "check in.xml --result a --pdf a", "check in.xml --result - --transfer -"}) {
         const Outcome outcome = shell("tolvaren " + arguments);
         EXPECT_EQ(outcome.exitCode, 2) << arguments;
         EXPECT_THAT(outcome.err, StartsWith("tolvaren: ")) << arguments;

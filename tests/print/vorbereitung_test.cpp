@@ -157,11 +157,12 @@ TEST_F(VorbereitungTest, ExportsWhatTheRequestSays)
 
 TEST_F(VorbereitungTest, IgnoresATimeOfTransmissionThatIsNone)
 {
-    for (const char* stempel : {"2022", "gestern mittag", "              ", "202203151430059"}) {
+    for (const char* stempel : {"2022", "gestern mittag", "              ", "202203151430059", "00000000000000",
+                                "20220229143005", "20220315240000", "20220315146000", "20220315143060"}) {
         parameter.uebermittlungszeitpunkt = stempel;
         EXPECT_THAT(fixate(), Not(Contains(Key("export.meta.datenuebermittlung.datum")))) << stempel;
     }
-    EXPECT_EQ(host.errors.size(), 4);
+    EXPECT_EQ(host.errors.size(), 9);
 }
 
 TEST_F(VorbereitungTest, FallsBackToTheStoredNumbers)

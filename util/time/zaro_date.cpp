@@ -1,11 +1,13 @@
 #include "util/time/zaro_date.h"
 
 #include "platform/clock.h"
+#include "util/text/numbers.h"
 #include "util/text/pieces.h"
 #include "util/text/strings.h"
 
 #include <boost/numeric/conversion/cast.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,6 +94,17 @@ bool parseZaroDate(std::string_view text, ZaroDate& target)
     }
     target = fromLocalTime(time);
     return true;
+}
+
+bool isTimeStamp(std::string_view text)
+{
+    constexpr std::string_view Form = "YYYYMMDDhhmmss";
+    ZaroDate time({0, 0, 0}, {0, 0, 0});
+    if (text.size() != Form.size() || !isAllDigits(text) || !parseZaroDate(text, time)) {
+        return false;
+    }
+    const auto date = std::chrono::year(time.getYear()) / time.getMonth() / time.getDay();
+    return date.ok() && time.getHour() < 24 && time.getMinute() < 60 && time.getSecond() < 60;
 }
 
 } // namespace zaro::util

@@ -61,4 +61,7 @@ public:
 /// False only for a blank text, which leaves the target as it is.
 bool parseZaroDate(std::string_view text, ZaroDate& target);
 
+/// Whether the text is exactly "YYYYMMDDhhmmss", with a day and a time that exist.
+bool isTimeStamp(std::string_view text);
+
 } // namespace zaro::util
