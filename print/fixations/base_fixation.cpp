@@ -29,7 +29,7 @@ void logVersandart(const iface::IPrintDaten& daten)
 void BaseFixation2::fixate(FormatState& state, const std::vector<std::string>&, const SimplyTypedMap& variablen,
                            SimplyTypedMap& exportMap)
 {
-    const DataSetServiceZaroDataImpl* service = state.getDataSetService();
+    const DataSetServiceZaroDataImpl* service = getDataSetService(state);
     if (service == nullptr) {
         throw PrintException("DataSetService nicht vorhanden - BaseFixation wird abgebrochen");
     }
@@ -38,7 +38,7 @@ void BaseFixation2::fixate(FormatState& state, const std::vector<std::string>&, 
         throw PrintException("Keine Steuerfalldaten vorhanden. Besteht eine ZaroData Anbindung? "
                              "Klasse nicht funktionsfaehig - BaseFixation wird abgebrochen");
     }
-    FormatStateVariables* globals = state.getVariables(Scope::Global);
+    FormatStateVariables* globals = getVariables(state, Scope::Global);
     if (globals == nullptr) {
         throw PrintException("Keine globalen Variablen gefunden - BaseFixation wird abgebrochen");
     }
@@ -98,7 +98,7 @@ void BaseFixation2::exportTestfall(const DataSetServiceZaroDataImpl& service, Si
 
 void BaseFixation2::exportOperatingMode(const FormatState& state, SimplyTypedMap& globals)
 {
-    if (state.getDataSetService() == nullptr) {
+    if (getDataSetService(state) == nullptr) {
         throw PrintException("DataSetService nicht vorhanden - exportOperatingMode wird abgebrochen");
     }
     if (globals.hasVariable(key::Betriebsmodus)) {
@@ -192,8 +192,8 @@ void BaseFixation2::exportFeldvariablen(const FormatState& state, const SimplyTy
 void BaseFixation2::exportDebugVariablen(const FormatState& state, SimplyTypedMap& exportMap,
                                          const std::string& basisName)
 {
-    const DataSetServiceZaroDataImpl* service = state.getDataSetService();
-    const FormatStateVariables* globals = state.getVariables(Scope::Global);
+    const DataSetServiceZaroDataImpl* service = getDataSetService(state);
+    const FormatStateVariables* globals = getVariables(state, Scope::Global);
     if (service == nullptr || findPrintDaten(*service) == nullptr || globals == nullptr) {
         return;
     }

@@ -45,14 +45,13 @@ void exportAusfertigungsdatum(SimplyTypedMap& exportMap)
 void ErklVorbereitung::fixate(FormatState& state, const std::vector<std::string>& exportVariablen,
                               const SimplyTypedMap& variablen, SimplyTypedMap& exportMap)
 {
-    const DataSetServiceZaroDataImpl* service = state.getDataSetService();
+    const DataSetServiceZaroDataImpl* service = getDataSetService(state);
     const iface::IPrintDaten* daten = service != nullptr ? findPrintDaten(*service) : nullptr;
     const QIRErklDaten* block = daten != nullptr ? findErklaerung(*daten) : nullptr;
     if (block == nullptr) {
         return;
     }
     const iface::IAuftragsParameter& parameter = daten->getAuftragsParameter();
-    const qir2::Rueckuebermittlung& rueckuebermittlung = block->getRueckuebermittlung();
 
     BaseFixation2 basis;
     basis.fixate(state, exportVariablen, variablen, exportMap);
@@ -60,8 +59,8 @@ void ErklVorbereitung::fixate(FormatState& state, const std::vector<std::string>
     basis.exportSteuernamen(*service, variablen, exportMap);
     BaseFixation2::exportUnterfallart(block->unterfallart(), exportMap);
     exportAusfertigungsdatum(exportMap);
-    const bool bescheid = rueckuebermittlung.bescheid == value::Ja || rueckuebermittlung.bescheid == "1" ||
-                          leseDatenfeld(state, BescheidFeld) == "1";
+    const bool bescheid =
+        block->getBescheid() == value::Ja || block->getBescheid() == "1" || leseDatenfeld(state, BescheidFeld) == "1";
     basis.exportDokumentTyp(parameter.isAuthentifiziert(), bescheid, Unterschrift, variablen, exportMap);
     exportHerstellerId(daten, variablen, exportMap);
     exportSteuernummerOderOrdnungsbegriff(*daten, variablen, exportMap);
@@ -69,7 +68,7 @@ void ErklVorbereitung::fixate(FormatState& state, const std::vector<std::string>
     exportMap.setStringVariable("export.meta.vorgang", block->vorgang());
     exportVeranlagungszeitraum(block->Zeitraum(), exportMap);
     exportAufbereiteteTelefonNr(*service, variablen, exportMap);
-    exportMap.setStringVariable(key::Copyright, rueckuebermittlung.copyright);
+    exportMap.setStringVariable(key::Copyright, block->getCopyright());
     exportOutputFilename(parameter, *block, exportMap);
 }
 
@@ -150,7 +149,7 @@ void ErklVorbereitung::exportOutputFilename(const iface::IAuftragsParameter& par
 
 std::optional<std::string> ErklVorbereitung::leseDatenfeld(const FormatState& state, const std::string& name)
 {
-    return state.getDataSetService() != nullptr ? findWert(*state.getDataSetService(), name) : std::nullopt;
+    return getDataSetService(state) != nullptr ? findWert(*getDataSetService(state), name) : std::nullopt;
 }
 
 } // namespace zaro::print2

@@ -41,14 +41,14 @@ std::string_view waehleDokumentTyp(const iface::IAuftragsParameter& parameter, b
 void UStT93Vorbereitung::fixate(FormatState& state, const std::vector<std::string>& exportVariablen,
                                 const SimplyTypedMap& variablen, SimplyTypedMap& exportMap)
 {
-    if (state.getDataSetService() == nullptr) {
+    if (getDataSetService(state) == nullptr) {
         return;
     }
-    if (FormatStateVariables* globals = state.getVariables(Scope::Global)) {
+    if (FormatStateVariables* globals = getVariables(state, Scope::Global)) {
         globals->setStringVariable(key::PluginName, "Tolvaren_2021");
         globals->setStringVariable(key::PluginVersion, util::getProductVersion().toString());
     }
-    iface::IPrintDaten* daten = findPrintDaten(*state.getDataSetService());
+    iface::IPrintDaten* daten = findPrintDaten(*getDataSetService(state));
     if (daten == nullptr) {
         return;
     }

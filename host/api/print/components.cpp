@@ -15,7 +15,7 @@ bool FormatFixationExternalClass::exportDataField(const FormatState& state, cons
                                                   SimplyTypedMap& target, std::string_view variable, bool optional,
                                                   std::string_view prefix)
 {
-    const DataSetServiceZaroDataImpl* service = state.getDataSetService();
+    const DataSetServiceZaroDataImpl* service = getDataSetService(state);
     const auto item = service != nullptr ? service->getDataItem(feldId) : nullptr;
     if (item) {
         target.setStringVariable(variable, std::string(prefix) + item->wert);

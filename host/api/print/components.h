@@ -27,6 +27,21 @@ public:
     /// an error unless it is optional.
     virtual bool exportDataField(const FormatState& state, const std::string& feldId, SimplyTypedMap& target,
                                  std::string_view variable, bool optional, std::string_view prefix);
+
+    // Null when the state has none.
+    static const DataSetServiceZaroDataImpl* getDataSetService(const FormatState& state)
+    {
+        return state.getDataSetService();
+    }
+    static FormatStateVariables* getVariables(const FormatState& state, Scope scope)
+    {
+        return state.getVariables(scope);
+    }
+
+    static constexpr std::string_view getDataSetServiceName()
+    {
+        return DataSetServiceZaroDataImpl::getDataSetServiceName();
+    }
 };
 
 /// A `komponente` of the template's configuration.
@@ -46,8 +61,8 @@ private:
     SimplyTypedMap configuration_;
 };
 
-/// Follows the renderer through the template's run data. During each hook, the
-/// local store is that of the element entered or left.
+/// Follows the renderer through the template's run data.
+/// During each hook, the local store is that of the element entered or left.
 class TOLVAREN_API IteratorAttendant : public XMLConfigComponent {
 public:
     ~IteratorAttendant() override;

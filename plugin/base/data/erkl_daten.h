@@ -77,6 +77,8 @@ public:
 
     const Rueckuebermittlung& getRueckuebermittlung() const { return rueckuebermittlung_; }
     void setRueckuebermittlung(Rueckuebermittlung angaben) { rueckuebermittlung_ = std::move(angaben); }
+    const std::string& getCopyright() const { return rueckuebermittlung_.copyright; }
+    const std::string& getBescheid() const { return rueckuebermittlung_.bescheid; }
 
     const std::string& getTelenummer() const { return telenummer_; }
     void setTelenummer(std::string telenummer) { telenummer_ = std::move(telenummer); }
