@@ -1,8 +1,10 @@
 # Short cuts over the CMake presets. PRESET is one of release, debug, asan and tsan.
 PRESET ?= release
+FUZZ_SECONDS ?= 600
+FUZZERS = fuzz-declaration fuzz-template fuzz-value
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build packages configure test demo bench format check-format lint clean
+.PHONY: build packages configure test demo bench fuzz build-fuzzers $(FUZZERS) format check-format lint clean
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -26,6 +28,16 @@ demo: configure
 bench: configure
 	cmake --build --preset $(PRESET) --target tolvaren-bench
 	build/$(PRESET)/bin/tolvaren-bench $(FILE)
+
+# Each fuzzer runs for FUZZ_SECONDS, or until it finds a fault; `make -j3 fuzz` runs them side by side.
+fuzz: $(FUZZERS)
+
+$(FUZZERS): fuzz-%: build-fuzzers
+	fuzz/run $* $(FUZZ_SECONDS)
+
+build-fuzzers: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target $(FUZZERS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -123,8 +123,11 @@ TEST(Hosting, AHostMayLackAnyOneFactory)
         return Job(module, input, dir / "out.pdf").code;
     };
     const std::string full = example("vollstaendig");
-    const std::string badKey = replaced(full, excerpt(full, "<SchluesselRueckuebermittlung>", "</"),
-                                        "<SchluesselRueckuebermittlung>a2VpbiBTY2hsdWVzc2Vs</");
+    const auto withKey = [&](const std::string& key) {
+        const std::string tag = "<SchluesselRueckuebermittlung>";
+        return replaced(full, excerpt(full, tag, "</"), tag + key + "</");
+    };
+    const std::string badKey = withKey("a2VpbiBTY2hsdWVzc2Vs");
 
     EXPECT_EQ(without(iface::factory::Einstellungen, full), Rueckgabe::Hinweise);
     EXPECT_EQ(without(iface::factory::Fortschritt, full), Rueckgabe::Hinweise);
@@ -133,6 +136,7 @@ TEST(Hosting, AHostMayLackAnyOneFactory)
     EXPECT_EQ(without(iface::factory::FileSystemObject, full), Rueckgabe::InternerFehler);
 
     EXPECT_EQ(without(iface::factory::Einstellungen, example("fehlerhaft")), Rueckgabe::RegelFehler);
+    EXPECT_EQ(without(iface::factory::Hersteller, withKey("12345")), Rueckgabe::SchluesselUngueltig);
     EXPECT_EQ(without(iface::factory::Log, badKey), Rueckgabe::SchluesselUngueltig);
     EXPECT_EQ(without(iface::factory::SchluesselPruefer, badKey), Rueckgabe::Hinweise); // Nobody can tell.
 }
