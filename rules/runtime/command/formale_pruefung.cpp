@@ -300,12 +300,17 @@ void FormalePruefung::speichere(Vorkommen&& vorkommen, Wertpaar&& werte)
 bool LegalCharTester::pruefe(std::string_view wert) const
 {
     constexpr char16_t ErstesMehrbyteZeichen = 0x80;
+    constexpr char16_t ErstesDreibyteZeichen = 0x800;
     for (std::size_t position = 0; position < wert.size();) {
         char16_t zeichen = static_cast<unsigned char>(wert[position]);
         if (zeichen < ErstesMehrbyteZeichen) {
             ++position;
         } else {
+            const std::size_t anfang = position;
             zeichen = utf8NaechstesZeichen(position, wert);
+            if (zeichen < (position - anfang == 2 ? ErstesMehrbyteZeichen : ErstesDreibyteZeichen)) {
+                return false; // An overlong form would take a character past every pattern and every escaping.
+            }
         }
         if (zeichen == KeinZeichen || !erlaubteZeichen_[zeichen]) {
             return false;
