@@ -4,6 +4,7 @@
 #include "forms/t93_2021/tables/tabellen.h"
 #include "platform/files.h"
 #include "platform/regex.h"
+#include "rules/runtime/dxml/xml_writer.h"
 #include "util/text/pieces.h"
 #include "util/text/strings.h"
 
@@ -16,15 +17,9 @@ using namespace dravikrules_39_0;
 namespace platform = tolvaren::platform;
 namespace util = zaro::util;
 
-std::string escaped(std::string_view text)
-{
-    using util::replaceAll;
-    return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
-}
-
 std::string attribute(std::string_view name, std::string_view value)
 {
-    return " " + std::string(name) + "=\"" + escaped(value) + "\"";
+    return " " + std::string(name) + "=\"" + xmlMaskieren(value) + "\"";
 }
 
 /// Empty when the line does not have it.
