@@ -27,8 +27,9 @@ constexpr const char* InfoPath = "Zusatz/Info";
 
 /// Every finding repeats the ticket, so a long one would multiply.
 constexpr std::size_t MaxTicketLength = 256;
-/// The dXML reader limits one payload; this limits the memory that many of them take together.
+/// The dXML reader limits one payload; these limit the memory that many of them take together.
 constexpr std::size_t MaxValueCount = 100'000;
+constexpr std::size_t MaxPathBytes = 16'000'000;
 /// Every payload repeats the envelope's namespace prefixes; this limits the bytes of all repetitions.
 constexpr std::size_t MaxPrefixBytes = std::size_t{1} << 20;
 
@@ -119,6 +120,32 @@ Rueckgabe readFrame(const XmlResultSet& found, std::size_t number, QIRDaten& blo
     return Rueckgabe::Ok;
 }
 
+/// The size of all blocks that have been read.
+class Totals {
+public:
+    /// False, with a line in the log, when they are too large with this one.
+    bool add(const QIRDaten& block)
+    {
+        values_ += block.getWerte().size();
+        for (const auto& [identifier, wert] : block.getWerte()) {
+            pathBytes_ += identifier.getName().size() + identifier.getIndizes().size_bytes();
+        }
+        if (values_ > MaxValueCount) {
+            logError("Die Nutzdatenbloecke enthalten zusammen mehr als ", MaxValueCount, " Werte");
+            return false;
+        }
+        if (pathBytes_ > MaxPathBytes) {
+            logError("Die Pfade aller Nutzdatenbloecke sind zusammen laenger als ", MaxPathBytes, " Bytes");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::size_t values_ = 0;
+    std::size_t pathBytes_ = 0;
+};
+
 Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, const rules::IXMLReader* reader,
                      bool erklaerung, const XmlResultSet& envelope)
 {
@@ -138,7 +165,7 @@ Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, 
 
     Progress progress(context, iface::Phase::Lesen, blocks.size());
     auto liste = std::make_unique<QIRNutzdatenListe>();
-    std::size_t valueCount = 0;
+    Totals totals;
     for (const XmlResultSet& found : blocks) {
         const std::size_t number = liste->size() + 1;
         std::unique_ptr<QIRDaten> block = makeBlock(number, erklaerung);
@@ -157,9 +184,7 @@ Rueckgabe readBlocks(iface::IServiceKontext* context, iface::IAuftrag& auftrag, 
             code != Rueckgabe::Ok) {
             return code;
         }
-        valueCount += block->getWerte().size();
-        if (valueCount > MaxValueCount) {
-            logError("Die Nutzdatenbloecke enthalten zusammen mehr als ", MaxValueCount, " Werte");
+        if (!totals.add(*block)) {
             return Rueckgabe::EingabeUnlesbar;
         }
         liste->add(std::move(block));

@@ -49,8 +49,8 @@ TEST_F(Hostile, InputsEndInAVerdictOrARefusal)
     const std::string valid = example("haendler");
     const std::string block = excerpt(valid, "<Nutzdatenblock>", "</Nutzdatenblock>");
     const std::string huge(1 << 20, '9');
-    const std::string longPaths = repeated("<Fuenfzehnzeiche>", 56) + repeated("<a/>", 20'000) + //
-                                  repeated("</Fuenfzehnzeiche>", 56);
+    const std::string deepValues = repeated("<a>", 56) + repeated("<b/>", 15'000) + repeated("</a>", 56);
+    const std::string deepBlock = replaced(block, "<Allg>", deepValues + "<Allg>");
     const std::string typedRoot =
         R"(<Dravik xmlns:e="http://dravik.example/dravikxml/schema/v11" xsi:type="e:TransferHeaderCType")" + Xsi;
     const struct {
@@ -64,7 +64,8 @@ TEST_F(Hostile, InputsEndInAVerdictOrARefusal)
         {inTransferHeader("<a xmlns='" + huge + "'>" + repeated("<b/>", 1000) + "</a>"), 3, "tell the names apart"},
         {inTransferHeader(repeated("<" + std::string(999, 'a') + "#/>", 1900)), 3, "tell the names apart"},
         {inForm("<a" + huge + "/>"), 3, "Ein Pfad ist laenger"},
-        {inForm(longPaths), 3, "Pfade aller Werte"},
+        {inForm(deepValues + deepValues), 3, "Pfade aller Werte"},
+        {trader(block, deepBlock + deepBlock), 3, "Pfade aller Nutzdatenbloecke"},
         {inForm(repeated("<a/>", 100'000)), 3, "100000 Werte"},
         {inForm(repeated("<a b=''/>", 10'000)), 3, "ungueltige Attribute"},
         {inForm(repeated("<a/>", 2000)), 1, "at least 1000 errors"},

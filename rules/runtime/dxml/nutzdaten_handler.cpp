@@ -14,8 +14,9 @@ using tolvaren::platform::MaxXmlDepth;
 
 constexpr std::size_t MaxPfadLaenge = 1024;
 constexpr std::size_t MaxAnzahlWerte = 100'000;
-/// For all values together, since each one's path is repeated in the store, in its finding and in that finding's text.
+/// For all values together, since each one's path and indices are repeated in the store and in its finding.
 constexpr std::size_t MaxPfadBytes = 16'000'000;
+constexpr std::size_t MaxEinlesefehler = 100'000;
 constexpr std::size_t MaxErsteNamen = 32;
 
 constexpr std::u16string_view SchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
@@ -67,6 +68,9 @@ void DXMLNutzdatenHandler::startElement(const XMLCh*, const XMLCh* localName, co
     if (offen_.size() == MaxXmlDepth) {
         throw DXMLZuGrossException("Die Elemente sind tiefer als " + std::to_string(MaxXmlDepth) +
                                    " Ebenen verschachtelt.");
+    }
+    if (fehler_.size() > MaxEinlesefehler) {
+        throw DXMLZuGrossException("Es sind mehr als " + std::to_string(MaxEinlesefehler) + " Fehler aufgetreten.");
     }
     name_.clear();
     appendUtf8(name_, localName);
@@ -236,7 +240,8 @@ std::string DXMLNutzdatenHandler::nimmWert()
     if (++anzahlWerte_ > MaxAnzahlWerte) {
         throw DXMLZuGrossException("Es sind mehr als " + std::to_string(MaxAnzahlWerte) + " Werte angegeben.");
     }
-    if (pfadBytes_ += ort_.pfad.size(); pfadBytes_ > MaxPfadBytes) {
+    pfadBytes_ += ort_.pfad.size() + ort_.indizes.size() * sizeof(long);
+    if (pfadBytes_ > MaxPfadBytes) {
         throw DXMLZuGrossException("Die Pfade aller Werte sind zusammen laenger als " + std::to_string(MaxPfadBytes) +
                                    " Bytes.");
     }

@@ -110,6 +110,7 @@ TEST(DXMLReader, RefusesBrokenAndOutsizedPayloads)
         {inWurzel("<" + std::string(1024, 'a') + "/>"), "1024 Bytes"},
         {inWurzel("<" + langerName + ">" + wiederholt("<a/>", 16'000) + "</" + langerName + ">"), "Pfade aller Werte"},
         {inWurzel(wiederholt("<a/>", 100'001)), "100000 Werte"},
+        {inWurzel(wiederholt("<a b=''><a b=''/></a>", 50'002)), "100000 Fehler"},
     };
     for (const auto& fall : faelle) {
         EXPECT_THAT(
