@@ -39,7 +39,7 @@ TEST_F(Services, TheSchemaIsNoStricterThanTheFormalCheck)
     std::string input = example("vollstaendig");
     for (const auto& [field, value] : values) {
         const std::string tag = "<" + std::string(field) + ">";
-        input = replaced(input, excerpt(input, tag, "</"), tag + value + "</");
+        input = replaced(input, excerpt(input, tag, "</"), std::string(tag).append(value).append("</"));
     }
     const Outcome outcome = check(input);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;

@@ -24,7 +24,7 @@ using namespace dravikrules_39_0;
 /// Indented lines of XML.
 class Lines {
 public:
-    explicit Lines(int depth) : depth_(depth) {}
+    explicit Lines(std::size_t depth) : depth_(depth) {}
 
     void add(const std::string& line) { text_.append(text_.empty() ? "" : "\n").append(2 * depth_, ' ').append(line); }
 
@@ -41,7 +41,7 @@ public:
 
 private:
     std::string text_;
-    int depth_;
+    std::size_t depth_;
 };
 
 std::string attribute(const std::string& name, std::string_view value)

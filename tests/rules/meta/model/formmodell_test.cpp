@@ -37,8 +37,9 @@ TEST(Formmodell, LinksEveryElementToItsPlaceInTheForm)
 
 TEST(Formmodell, RefusesTablesThatContradictThemselves)
 {
-    const auto baue = [](std::vector<ContainerBeschreibung> container, std::vector<FeldBeschreibung> felder,
-                         std::vector<RegelBeschreibung> regeln = {}) {
+    const auto baue = [](const std::vector<ContainerBeschreibung>& container,
+                         const std::vector<FeldBeschreibung>& felder,
+                         const std::vector<RegelBeschreibung>& regeln = {}) {
         return [=] { const Formmodell modell({OhneJahr, felder, regeln, container}); };
     };
     const auto nennt = [](const char* name) { return ThrowsMessage<std::logic_error>(HasSubstr(name)); };

@@ -58,6 +58,7 @@ TEST(MetaFeld, GivesConcurrentFirstReadersTheSameValue)
     std::array<const std::string*, 4> gelesen{};
     {
         std::vector<std::jthread> leser;
+        leser.reserve(gelesen.size());
         for (const std::string*& pfad : gelesen) {
             leser.emplace_back([&] { pfad = &wertAls<std::string>(*modell.findeFeld("Art")->meta, "PfadName"); });
         }
