@@ -27,9 +27,6 @@ constexpr const char* InfoPath = "Zusatz/Info";
 
 /// Every finding repeats the ticket, so a long one would multiply.
 constexpr std::size_t MaxTicketLength = 256;
-/// The dXML reader limits one payload; these limit the memory that many of them take together.
-constexpr std::size_t MaxValueCount = 100'000;
-constexpr std::size_t MaxPathBytes = 16'000'000;
 /// Every payload repeats the envelope's namespace prefixes; this limits the bytes of all repetitions.
 constexpr std::size_t MaxPrefixBytes = std::size_t{1} << 20;
 
@@ -120,7 +117,7 @@ Rueckgabe readFrame(const XmlResultSet& found, std::size_t number, QIRDaten& blo
     return Rueckgabe::Ok;
 }
 
-/// The size of all blocks that have been read.
+/// Holds all blocks together to the limits that the dXML reader has for one.
 class Totals {
 public:
     /// False, with a line in the log, when they are too large with this one.
@@ -130,12 +127,12 @@ public:
         for (const auto& [identifier, wert] : block.getWerte()) {
             pathBytes_ += identifier.getName().size() + identifier.getIndizes().size_bytes();
         }
-        if (values_ > MaxValueCount) {
-            logError("Die Nutzdatenbloecke enthalten zusammen mehr als ", MaxValueCount, " Werte");
+        if (values_ > rules::MaxAnzahlWerte) {
+            logError("Die Nutzdatenbloecke enthalten zusammen mehr als ", rules::MaxAnzahlWerte, " Werte");
             return false;
         }
-        if (pathBytes_ > MaxPathBytes) {
-            logError("Die Pfade aller Nutzdatenbloecke sind zusammen laenger als ", MaxPathBytes, " Bytes");
+        if (pathBytes_ > rules::MaxPfadBytes) {
+            logError("Die Pfade aller Nutzdatenbloecke sind zusammen laenger als ", rules::MaxPfadBytes, " Bytes");
             return false;
         }
         return true;

@@ -13,9 +13,6 @@ using tolvaren::platform::appendUtf8;
 using tolvaren::platform::MaxXmlDepth;
 
 constexpr std::size_t MaxPfadLaenge = 1024;
-constexpr std::size_t MaxAnzahlWerte = 100'000;
-/// For all values together, since each one's path and indices are repeated in the store and in its finding.
-constexpr std::size_t MaxPfadBytes = 16'000'000;
 constexpr std::size_t MaxEinlesefehler = 100'000;
 constexpr std::size_t MaxErsteNamen = 32;
 

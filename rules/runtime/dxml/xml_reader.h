@@ -13,6 +13,11 @@ namespace dravikrules_39_0 {
 /// The element, beside the root, that holds the annexes of a declaration.
 inline constexpr std::string_view ElementAnhaenge = "Anhaenge";
 
+/// A payload with more values is refused.
+inline constexpr std::size_t MaxAnzahlWerte = 100'000;
+/// The same for the paths and indices of all values together, which the store and every finding repeat.
+inline constexpr std::size_t MaxPfadBytes = 16'000'000;
+
 /// What a payload says about itself: its data kind, that kind's version, and the version of its annexes.
 class ISteuerungsInformation {
 public:
