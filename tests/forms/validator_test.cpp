@@ -124,6 +124,10 @@ TEST(Teilvalidierung, RunsExactlyTheRulesThatReportOnTheNamedFields)
         {"E3105101", Regelart::ALLE, "USt_30809 USt_30813 USt_30810 USt_30811"},
         {"E3105101", Regelart::HINWEIS, "USt_30810 USt_30811"},
         {"E3003303", Regelart::ALLE, ""},
+        {"E3007601", Regelart::HINWEIS, "USt_30925 USt_30926 USt_30932"},
+        // 30449 reads 91 fields but belongs to the one it reports on.
+        {"E3002301", Regelart::ALLE, "USt_30449"},
+        {"E3011101", Regelart::FEHLER, "USt_30070 USt_30636 USt_30910"},
         {"E3000901 Bescheid", Regelart::ALLE,
          "Rueckuebermittlung_Bescheid_nicht_gewuenscht Rueckuebermittlung_Bescheid_Pflichtfeld USt_30096"},
     };
