@@ -102,10 +102,12 @@ std::string transformiereDatum(std::string_view wert, Konvertierungsart art, std
     std::string jahr = teil('J', 4);
 
     if (art == FOLGE_JAHR && !jahr.empty() && jahr != TeilJahr.fuelltext) {
-        jahr = std::to_string(alsGanzzahl(jahr).value() + 1);
-        if (tag == "29" && monat == "02") {
+        const int bisher = alsGanzzahl(jahr).value();
+        const bool schaltjahr = (bisher % 4 == 0 && bisher % 100 != 0) || bisher % 400 == 0;
+        if (schaltjahr && tag == "29" && monat == "02") {
             tag = "28";
         }
+        jahr = std::to_string(bisher + 1);
     }
     const std::string datum = ersetzeAlle(ersetzeAlle(ersetzeAlle(nach, "TT", tag), "MM", monat), "JJJJ", jahr);
     return jahr.empty() ? datum : ersetzeAlle(datum, "JJ", jahr.substr(2));
@@ -134,14 +136,16 @@ std::string transformiereDatumBereich(std::string_view wert, const Konvertierung
     if (ziel.format.getFormatTyp() != FormatTyp::DatumBereich) {
         return std::string(wert);
     }
-    // Each pattern is two equal halves, with a separator between them if its length is odd.
+    // Each pattern is two halves of one length, with a separator between them if its length is odd.
     const std::string_view von = textVon(quelle, "Format");
     const std::string_view nach = textVon(ziel, "Format");
-    const auto haelfte = [&](std::size_t beginn) {
-        return transformiereDatum(wert.substr(beginn, von.size() / 2), konvertierung.art, von.substr(0, von.size() / 2),
-                                  nach.substr(0, nach.size() / 2));
+    const auto haelfte = [&](bool zweite) {
+        const std::size_t beginnVon = zweite ? (von.size() + 1) / 2 : 0;
+        const std::size_t beginnNach = zweite ? (nach.size() + 1) / 2 : 0;
+        return transformiereDatum(wert.substr(beginnVon, von.size() / 2), konvertierung.art,
+                                  von.substr(beginnVon, von.size() / 2), nach.substr(beginnNach, nach.size() / 2));
     };
-    return haelfte(0).append(nach.substr(nach.size() / 2, nach.size() % 2)).append(haelfte((von.size() + 1) / 2));
+    return haelfte(false).append(nach.substr(nach.size() / 2, nach.size() % 2)).append(haelfte(true));
 }
 
 std::string transformiereJa(std::string_view wert, const Konvertierung&, const Feld& quelle, const Feld& ziel)

@@ -52,9 +52,12 @@ TEST(WertTransformation, GivesAValueTheFormOfItsTarget)
         {"29.02.2020", Datum, "FOLGE_JAHR", Datum, "28.02.2021"},
         {"29.03.2020", Datum, "FOLGE_JAHR", DatumFormat{"yyyy-MM-dd"}, "2021-03-29"},
         {"00.00.0000", Datum, "FOLGE_JAHR", Datum, "00.00.0000"},
+        {"29.02.2100", Datum, "FOLGE_JAHR", Datum, "29.02.2101"}, // No leap year, so nothing to move.
         {"07.03.2021", Datum, "NONE", VordefiniertFormat{"DATUM_MMJJ"}, "03.21"},
         {"07.03.2021", Datum, "NONE", StringFormat{}, "07.03.2021"},
         {"01.02.2021-03.04.2021", DatumBereichFormat{"dd.MM.yyyy"}, "NONE",
+         DatumBereichFormat{.datumsformat = "MMdd", .trenner = "/"}, "0201/0403"},
+        {"01.02.2021--03.04.2021", DatumBereichFormat{.datumsformat = "dd.MM.yyyy", .trenner = "--"}, "NONE",
          DatumBereichFormat{.datumsformat = "MMdd", .trenner = "/"}, "0201/0403"},
         {"X", JaFormat{"X"}, "NONE", JaNeinFormat{"1", "2"}, "1"},
         {"Y", JaFormat{"X"}, "NONE", JaFormat{"1"}, "Y"},
