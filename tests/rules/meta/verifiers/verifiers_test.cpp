@@ -280,6 +280,53 @@ TEST_F(Verifiers, VatNumbersThatAreRefused)
     }
 }
 
+/// Numbers that a general-purpose library of check digits judges otherwise. Here the rules of the tax offices hold;
+/// each case stands for many random numbers that fell the same way. Elsewhere the two agree.
+TEST_F(Verifiers, DeliberateDifferencesFromGeneralValidators)
+{
+    const struct {
+        const char* feldtyp;
+        const char* wert;
+        int fehlerId;
+        const char* grund;
+    } faelle[] = {
+        {"BIC", "TOLVELM1", 102, "EL names Greece only in VAT numbers"},
+        {"BIC", "TOLVJEM1", 102, "not a country of the list"},
+        {"IBAN", "BE59720046002124", 0, "national check digits are not looked at"},
+        {"IBAN", "ES8247014768297468965842", 0, "national check digits are not looked at"},
+        {"IBAN", "NO4164536276564", 0, "national check digits are not looked at"},
+        {"IBAN", "DE20251203750000000000", 603, "German account 0000000000"},
+        {"IDNr", "84159993074", 702, "a digit three times in a row"},
+        {"UStIdNr", "BE5193556578", 905, "first digit above 1"},
+        {"UStIdNr", "CZ880204429", 905, "nine-digit birth number after 1953"},
+        {"UStIdNr", "CZ482109434", 905, "month shifted by 20"},
+        {"UStIdNr", "CZ000229380", 0, "year 00 is a leap year"},
+        {"UStIdNr", "ESP16483596", 905, "P takes a letter"},
+        {"UStIdNr", "ESW09064353", 905, "W takes a letter"},
+        {"UStIdNr", "ESJ9403195B", 905, "J takes a digit"},
+        {"UStIdNr", "ESU0225506E", 905, "U takes a digit"},
+        {"UStIdNr", "FR04268727116", 0, "the SIREN's own check digit is not looked at"},
+        {"UStIdNr", "FR7E398538329", 0, "the SIREN's own check digit is not looked at"},
+        {"UStIdNr", "GB307341542", 905, "remainder 55"},
+        {"UStIdNr", "GBGD888812326", 905, "eleven characters"},
+        {"UStIdNr", "IE1916730DJ", 905, "ninth character after I"},
+        {"UStIdNr", "IE0*72004D", 905, "'*' only in NL"},
+        {"UStIdNr", "LT202544813", 0, "second weights also when the first remainder is not 10"},
+        {"UStIdNr", "LV26110716887", 0, "begins with a date"},
+        {"UStIdNr", "MT64018845", 905, "check number 37 too high"},
+        {"UStIdNr", "NL225620941B01", 905, "suffix 01"},
+        {"UStIdNr", "NL091564171B99", 905, "suffix 99"},
+        {"UStIdNr", "PT093028784", 0, "first digit 0"},
+        {"UStIdNr", "RO868", 903, "fewer than five digits"},
+        {"UStIdNr", "RO052247", 0, "first digit 0"},
+        {"UStIdNr", "SK4708139601", 905, "third digit 0"},
+        {"UStIdNr", "SK0310037409", 905, "first digit 0"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(check(fall.feldtyp, fall.wert), fall.fehlerId) << fall.wert << ": " << fall.grund;
+    }
+}
+
 TEST_F(Verifiers, CzechBirthNumbersDoNotLieInTheFuture)
 {
     for (const int jahr : {2039, 2040}) {
