@@ -277,11 +277,11 @@ boost::any MetaDatenartVZApp::fragePflichtFelder(const MetaParameter& parameter)
     if (eingabe == nullptr) {
         return {};
     }
-    std::span<const MetaLokalePflichtInfo> gruppen;
-    if (const boost::any& wert = werte_.getWert(KEY_AdditivPflichtfeld); !wert.empty()) {
-        gruppen = boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(wert);
-    }
     try {
+        std::span<const MetaLokalePflichtInfo> gruppen;
+        if (const boost::any& wert = werte_.getWert(KEY_AdditivPflichtfeld); !wert.empty()) {
+            gruppen = boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(wert);
+        }
         return alsWert(ermittlePflichtFelder(*eingabe, validierung_, gruppen));
     } catch (const std::exception&) {
         return {};
