@@ -23,7 +23,7 @@ void meldeFormalenFehler(const PruefKontext& kontext, std::string_view schluesse
 {
     if (mitLogzeile && !kontext.nichtMelden && kontext.logger.isInfoEnabled()) {
         kontext.logger.info("Feld <" + kontext.daten.getPfad(kontext.identifier) + "> hat formalen Fehler " +
-                            std::string(schluessel) + ": " + std::string(text));
+                            std::string(schluessel) + ": " + ersetzeFeldname(text, kontext));
     }
     meldeFormatfehler(schluessel, text, kontext);
 }

@@ -5,6 +5,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -41,6 +42,7 @@ TEST(FormalePruefung, ReportsOnlyTheFirstFaultOfAValue)
         lauf.voll([](Controller& c) { EXPECT_FALSE(c.getRunState().hatAbschnitt("Kopf")); });
         EXPECT_THAT(lauf.befunde(), ElementsAre(schluessel + " " + zeige(lauf.id(name))));
         EXPECT_THAT(lauf.ergebnis.getEintraege().at(0).text, Not(HasSubstr("<"))) << schluessel;
+        EXPECT_THAT(lauf.logger.lines, Each(Not(HasSubstr("<fieldName>")))) << schluessel;
     }
 }
 
