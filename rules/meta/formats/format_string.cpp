@@ -59,7 +59,7 @@ PruefErgebnis FormatDefinitionString::pruefe(const PruefKontext& kontext) const
     if (!text_.muster.empty() && !passtZumMuster(kontext.wert)) {
         return meldeFormatfehler(StringFalschesMuster, ersetzeFeldPlatzhalter(text_.fehlertext, kontext), kontext);
     }
-    if (istEnumeration()) {
+    if (istEnumeration() && !enumeration_.werte.empty()) {
         const bool oberflaeche = zeigtOberflaechenwerte(kontext.konvertierung);
         if (!enthaelt(oberflaeche ? enumeration_.oberflaechenwerte : enumeration_.werte, kontext.wert)) {
             const std::string text = getEnumerationFehlertext(kontext.sornModus);

@@ -80,6 +80,9 @@ TEST(FormatEnumeration, TakesEitherItsValuesOrItsDisplayValues)
                             {{"KonvertiereEnumerationen", "j"}});
     EXPECT_EQ(ohneAnzeige.pruefe("10"), "");
     EXPECT_EQ(ohneAnzeige.text("7"), "Nein.");
+
+    // Without values there is nothing to choose from, so nothing is refused for not being one of them.
+    EXPECT_EQ(FormatProbe(EnumerationFormat{.fehlertext = "Nein."}).pruefe("7"), "");
 }
 
 TEST(FormatEnumeration, SortsByItsListUnlessItIsOpen)
