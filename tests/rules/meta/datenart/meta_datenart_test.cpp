@@ -29,6 +29,46 @@ TEST(MetaDatenartVZApp, AnswersItsDescription)
     EXPECT_THROW(datenart.getWert("vz"), SchluesselNichtDefiniertException);
 }
 
+TEST(MetaDatenartVZApp, StoresEachKeyAsExactlyItsType)
+{
+    const std::type_info& text = typeid(std::string);
+    const std::type_info& schalter = typeid(bool);
+    const std::pair<std::string_view, const std::type_info&> typen[] = {
+        {"Datenart", text},
+        {"LangName", text},
+        {"VZ", text},
+        {"VZFuerDatumsErgaenzung", typeid(DatumZeit)},
+        {"Anwendung", text},
+        {"Version", text},
+        {"DRVersion", text},
+        {"BranchUrsprung", text},
+        {"Dezimaltrenner", typeid(char)},
+        {"VZbasiert", schalter},
+        {"ContainerListe", typeid(std::vector<const IMetaContainer*>)},
+        {"ApplikationsBedingungen", typeid(std::set<std::string>)},
+        {"MaxAnzahlUSB", typeid(long)},
+        {"DRServletname", text},
+        {"DRHostname", text},
+        {"Feldnamen_Eindeutig", schalter},
+        {"MitOberflaeche", schalter},
+        {"Teilgenerierung", schalter},
+        {"Jahressteuer", schalter},
+        {"XMLReader", typeid(const IXMLReader*)},
+        {"XMLWriter", typeid(const IXMLWriter*)},
+        {"SortInfo", typeid(SortInfo)},
+        {"IndexFields", schalter},
+        {"dXMLRootGroupLevelAsRoot", schalter},
+        {"dXMLRootElementName", text},
+        {"dXMLSchemaSpecificationVersion", text},
+        {"DVLNamespace", text},
+        {"AnhaengeVersion", text},
+        {"AnhaengeNamespace", text},
+    };
+    for (const auto& [schluessel, typ] : typen) {
+        EXPECT_EQ(testform::datenart().getWert(schluessel).type(), typ) << schluessel;
+    }
+}
+
 TEST(MetaDatenartVZApp, ListsTheMappingKeysOfItsRole)
 {
     const DatenartBeschreibung ziel{.zieldatenart = true, .vz = 2021};

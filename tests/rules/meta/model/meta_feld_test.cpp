@@ -32,6 +32,60 @@ TEST(MetaFeld, AnswersEveryKeyOfItsSetAndNoOther)
     EXPECT_THROW(feld("Name").getWert("WertTransformation"), SchluesselNichtDefiniertException);
 }
 
+TEST(MetaFeld, StoresEachKeyAsExactlyItsType)
+{
+    const std::type_info& text = typeid(std::string);
+    const std::type_info& zahl = typeid(int);
+    const std::type_info& schalter = typeid(bool);
+    const std::pair<std::string_view, const std::type_info&> typen[] = {
+        {"Name", text},
+        {"PfadName", text},
+        {"UniqueName", text},
+        {"MaxZeile", typeid(long)},
+        {"Validierung", zahl},
+        {"DezimalTrenner", typeid(char)},
+        {"FormatKennzeichen", text},
+        {"Sonderdruck", text},
+        {"EingefuegtKennzeichen", text},
+        {"VordruckZeilennummer", text},
+        {"DruckText", text},
+        {"OberflaechenText", text},
+        {"ErsteSeiteFeld", schalter},
+        {"Pflichtfeld", schalter},
+        {"VordruckPflichtfeld", schalter},
+        {"ExplicitlyMandatory", schalter},
+        {"GlobalesFeld", schalter},
+        {"TransientField", schalter},
+        {"IndexField", schalter},
+        {"MaxIndices", typeid(std::vector<long>)},
+        {"SbKz", typeid(MetaFeld::SbKzTabelle)},
+        {"IndexFieldRequired4SbKzQuery", typeid(const IMetaFeld*)},
+        {"Feldtyp", text},
+        {"MinLaenge", zahl},
+        {"MaxLaenge", zahl},
+        {"Nachkommastellen", zahl},
+        {"MaxNachkommastellen", zahl},
+        {"Vorkommastellen", zahl},
+        {"NullErlaubt", schalter},
+        {"FuehrendeNullen", schalter},
+        {"Vorzeichen", schalter},
+        {"EnumerationCategoryValues", typeid(EnumerationCategoryValues)},
+    };
+    for (const auto& [schluessel, typ] : typen) {
+        EXPECT_EQ(feld("Summe").getWert(schluessel).type(), typ) << schluessel;
+    }
+    const std::pair<std::string_view, const std::type_info&> auswahl[] = {
+        {"EnumerationWerte", typeid(std::vector<std::string>)},
+        {"EnumerationOberflaechenwerte", typeid(std::vector<std::string>)},
+        {"Fehlertext", text},
+        {"SValue", text},
+        {"NoValueValidation", schalter},
+    };
+    for (const auto& [schluessel, typ] : auswahl) {
+        EXPECT_EQ(feld("Art").getWert(schluessel).type(), typ) << schluessel;
+    }
+}
+
 TEST(MetaFeld, DerivesValuesFromItsRowAndItsFormat)
 {
     EXPECT_EQ(wertAls<int>(feld("Jahr"), "Validierung"), 1);
