@@ -127,6 +127,39 @@ TEST(ValidationCommand, RunsTheRulesAsTheModeSays)
     }
 }
 
+TEST(ValidationCommand, SaysWhyTheRulesDoNotRunAndCountsWhatTheSinkHeldBefore)
+{
+    using enum Pruefungsart;
+    const RtExternalIdentifier frueher("/Kopf/Jahr", {1, 1});
+    const std::tuple<Pruefungsart, Testlauf::Werte, bool, std::string> faelle[] = {
+        {NurFormalOhnePflichtFeldPruefung, {}, false, "Ende der Plausibilitaetspruefung, da nur formale Pruefung."},
+        {GesamtPruefungMitAbbruchBeiFormalenFehlern,
+         {{"Jahr@-2@1@1", "x"}},
+         false,
+         "Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung"},
+        {GesamtPruefungMitAbbruchBeiFormalenFehlern, {{"Jahr@-2@1@1", "2021"}}, true, "Starte alleRegeln"},
+        {GesamtPruefung, {{"Jahr@-2@1@1", "x"}}, true, "Starte alleRegeln"},
+    };
+    for (const auto& [art, werte, regelnLaufen, zeile] : faelle) {
+        Testlauf lauf(werte);
+        lauf.modus.pruefungsart = art;
+        EXPECT_EQ(lauf.pruefeFormal(), regelnLaufen) << zeile;
+        EXPECT_THAT(lauf.logger.lines, Contains(zeile));
+        EXPECT_THAT(lauf.logger.lines,
+                    Contains(testing::StartsWith("Die Validierung der neuen Schnittstelle benoetigt : ")));
+    }
+
+    // An error from earlier work in the caller's sink stops the rules just as one of this run would.
+    Testlauf lauf({{"Jahr@-2@1@1", "2021"}});
+    lauf.modus.pruefungsart = GesamtPruefungMitAbbruchBeiFormalenFehlern;
+    lauf.ergebnis.addFehler({.regelName = "frueher",
+                             .meldungsId = "x",
+                             .identifier = frueher,
+                             .text = "",
+                             .kategorie = Kategorie::WERT_FEHLER});
+    EXPECT_FALSE(lauf.pruefeFormal());
+}
+
 TEST(FeldWerteIteratorWrapper, ThrowsPastTheEndAlsoWithoutALogger)
 {
     const DatenImpl daten;

@@ -1,3 +1,4 @@
+#include "rules/runtime/dates/qir_date.h"
 #include "rules/runtime/values/combiner.h"
 #include "rules/runtime/values/vergleich.h"
 
@@ -165,6 +166,36 @@ TEST(Vergleich, NumbersAreTrueByOmissionWhenAMissingValueCouldUndoIt)
     EXPECT_THAT(
         [] { vergleicheRationalNumbers(PasstNicht, {}, {}); },
         ThrowsMessage<std::runtime_error>(StrEq("Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <12>")));
+}
+
+TEST(Vergleich, DatesAreFalseForAnEmptyDateBeforeTheOperatorIsLookedAt)
+{
+    using enum Vergleichsoperator;
+    for (const auto op : {Gleich, Ungleich, AbweichungUeber1, PasstNicht}) {
+        EXPECT_FALSE(vergleicheDatumsWerte(op, {}, heute()));
+    }
+    EXPECT_THAT([] { vergleicheDatumsWerte(AbweichungUeber2, heute(), heute()); },
+                ThrowsMessage<std::runtime_error>(StrEq(
+                    "Fehlerhafte Codeerzeugung: Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <10>\n")));
+}
+
+TEST(Wahrheit, FalseDominatesAndThenOmissionAndTrueDominatesOr)
+{
+    using enum Wahrheit;
+    constexpr Wahrheit werte[] = {Wahr, WahrDurchAuslassung, Falsch};
+    constexpr Wahrheit und[3][3] = {{Wahr, WahrDurchAuslassung, Falsch},
+                                    {WahrDurchAuslassung, WahrDurchAuslassung, Falsch},
+                                    {Falsch, Falsch, Falsch}};
+    constexpr Wahrheit oder[3][3] = {
+        {Wahr, Wahr, Wahr}, {Wahr, WahrDurchAuslassung, WahrDurchAuslassung}, {Wahr, WahrDurchAuslassung, Falsch}};
+    for (int a = 0; a < 3; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(und3(werte[a], werte[b]), und[a][b]) << a << " und " << b;
+            EXPECT_EQ(oder3(werte[a], werte[b]), oder[a][b]) << a << " oder " << b;
+        }
+    }
+    EXPECT_EQ(und3(Wahr, WahrDurchAuslassung, Wahr), WahrDurchAuslassung);
+    EXPECT_EQ(oder3(Falsch, WahrDurchAuslassung, Falsch), WahrDurchAuslassung);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace dravikrules_39_0 {
 namespace {
 
 using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 TEST(Strings, SplitKeepsEmptyPiecesAndJoinRestoresThem)
 {
@@ -71,8 +73,15 @@ TEST(Vergleich, TextsKnowOnlyEqualityAndNeverHoldWhenEmpty)
     EXPECT_TRUE(vergleicheStringWerte(Ungleich, "a", "A"));
     EXPECT_FALSE(vergleicheStringWerte(Ungleich, "a", ""));
     EXPECT_FALSE(vergleicheStringWerte(Kleiner, "", "a"));
-    for (const Vergleichsoperator op : {Kleiner, AbweichungUeber1, PasstNicht}) {
-        EXPECT_THROW(vergleicheStringWerte(op, "a", "b"), std::runtime_error);
+    EXPECT_FALSE(vergleicheStringWerte(PasstNicht, "", "a")); // Before the operator is looked at.
+
+    const std::pair<Vergleichsoperator, const char*> texte[] = {
+        {Kleiner, "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' erlaubt."},
+        {AbweichungUeber1, "Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Stringparametern"},
+        {PasstNicht, "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <12>\n"},
+    };
+    for (const auto& [op, text] : texte) {
+        EXPECT_THAT([op] { vergleicheStringWerte(op, "a", "b"); }, ThrowsMessage<std::runtime_error>(StrEq(text)));
     }
 }
 
