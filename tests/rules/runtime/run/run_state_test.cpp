@@ -99,7 +99,13 @@ TEST(Untersachbereiche, AreMatchedAcrossSectionsByTheirIndexFields)
         Testlauf widerspruch(werte, lauf.meta);
         widerspruch.daten.addWert(lauf.id(name), wert);
         SCOPED_TRACE(name);
-        widerspruch.voll([](Controller& c) { EXPECT_FALSE(c.pruefeUntersachbereichIndizes()); });
+        widerspruch.voll([](Controller& c) {
+            c.setzeAktuelleRegel("/Anlage/GewinnZuHoch", Meldungsart::Fehler);
+            EXPECT_FALSE(c.pruefeUntersachbereichIndizes());
+        });
+        EXPECT_THAT(widerspruch.logger.lines,
+                    testing::Contains(testing::EndsWith(
+                        "Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.")));
     }
 }
 
