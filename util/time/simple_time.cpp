@@ -73,7 +73,7 @@ std::string SimpleTime::format(std::string_view pattern) const
                                       {"%H", zeroFilled(hour_)},
                                       {"%I", zeroFilled(clockHour)},
                                       {"%M", zeroFilled(minute_)},
-                                      {"%p", hour_ < 12 ? "am" : "pm"},
+                                      {"%p", hour_ >= 0 && hour_ < 12 ? "am" : "pm"},
                                       {"%S", zeroFilled(second_)},
                                       {"%X", zeroFilled(millisecond_, 3)},
                                   });

@@ -26,6 +26,7 @@ TEST(SimpleTime, MorningRunsFromMidnightToNoon)
     EXPECT_EQ(SimpleTime(0, 30, 0).format("%I %p"), "12 am");
     EXPECT_EQ(SimpleTime(11, 59, 0).format("%I %p"), "11 am");
     EXPECT_EQ(SimpleTime(12, 0, 0).format("%I %p"), "12 pm");
+    EXPECT_EQ(SimpleTime(-1, 0, 0).format("%p"), "pm"); // Fields are unchecked; only 0 to 11 are morning.
 }
 
 TEST(SimpleTime, AddingWrapsAndSubtractingGivesTheDistance)
