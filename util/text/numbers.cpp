@@ -3,6 +3,8 @@
 #include "util/text/characters.h"
 #include "util/text/strings.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdarg>
@@ -12,6 +14,24 @@
 
 namespace zaro::util {
 namespace {
+
+/// While it lives, the C library formats numbers on this thread in the "C" locale, whatever the process has set.
+class ClassicCLocale {
+public:
+    ClassicCLocale() : previous_(::uselocale(classic())) {}
+    ~ClassicCLocale() { ::uselocale(previous_); }
+    ClassicCLocale(const ClassicCLocale&) = delete;
+    ClassicCLocale& operator=(const ClassicCLocale&) = delete;
+
+private:
+    static locale_t classic()
+    {
+        static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+        return locale;
+    }
+
+    locale_t previous_;
+};
 
 bool startsWithSign(std::string_view text)
 {
@@ -189,6 +209,7 @@ std::string formatText(std::size_t maxLength, const char* format, ...)
         return {};
     }
     std::string text(maxLength, '\0');
+    const ClassicCLocale classic;
     std::va_list arguments;
     va_start(arguments, format);
     const int length = std::vsnprintf(text.data(), maxLength + 1, format, arguments);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Number texts in German notation: whitespace around them, an optional sign, digits and at most one decimal comma.
-// Only `formatText` depends on the process's locale.
+// None of these depends on the process's locale.
 namespace zaro::util {
 
 /// True for the empty text.
@@ -51,7 +51,7 @@ std::string localeDecimalPoint();
 
 std::string formatDecimalComma(double value, int precision);
 
-/// As `printf`, cut to `maxLength` bytes. A null format gives the empty text.
+/// As `printf` in the "C" locale, cut to `maxLength` bytes. A null format gives the empty text.
 [[gnu::format(printf, 2, 3)]] std::string formatText(std::size_t maxLength, const char* format, ...);
 
 } // namespace zaro::util

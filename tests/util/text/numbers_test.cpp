@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +64,19 @@ TEST(NumberTexts, AreFormattedWithoutOverflow)
     EXPECT_THAT(formatDecimalComma(-1.7e308, -1), testing::MatchesRegex("-1[0-9]{308},000000"));
     EXPECT_EQ(formatText(3, "%d", 12345), "123");
     EXPECT_EQ(formatText(30, "%s", "ab"), "ab");
+}
+
+TEST(NumberTexts, IgnoreTheProcesssLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "The machine has no German locale.";
+    }
+    const std::string text = formatText(20, "%.1f", 2.5) + formatDecimalComma(1234.5, 1) + toString(1.5);
+    const double value = parseDouble("1,5") + fromString<double>("0.5");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(text, "2.51234,51,5");
+    EXPECT_EQ(value, 2);
 }
 
 TEST(Conversions, WriteValues)
