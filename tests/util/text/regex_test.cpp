@@ -24,6 +24,12 @@ TEST(RegexMatcher, WalksMatchesAndSeesAChangedSubject)
     EXPECT_EQ(matcher.group(1), "c");
 }
 
+TEST(RegexPattern, NamesAPatternThatDoesNotCompile)
+{
+    EXPECT_THAT([] { RegexPattern("(a"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Pattern (a nicht valide")));
+}
+
 TEST(RegexMatcher, TriesEveryAlternativeForAWholeMatch)
 {
     const RegexPattern pattern("a|ab");
