@@ -82,15 +82,17 @@ Teilbaum nimmElement(Teilbaum& rest, std::size_t ebene)
 }
 
 /// A payload has no indices: a reader counts, so a gap would move the occurrences behind it.
-void pruefeNummerierung(Teilbaum rest, std::size_t ebene)
+/// Depth first: a gap inside any element of a level is named before a gap between the elements of that level.
+void pruefeNummerierung(Teilbaum alle, std::size_t ebene)
 {
-    Schritt voriger{};
-    while (!rest.empty()) {
-        const Teilbaum element = nimmElement(rest, ebene);
-        const Schritt& schritt = element.front().weg[ebene];
-        if (!schritt.element->istFeld) {
+    for (Teilbaum rest = alle; !rest.empty();) {
+        if (const Teilbaum element = nimmElement(rest, ebene); !element.front().weg[ebene].element->istFeld) {
             pruefeNummerierung(element, ebene + 1);
         }
+    }
+    Schritt voriger{};
+    for (Teilbaum rest = alle; !rest.empty();) {
+        const Schritt& schritt = nimmElement(rest, ebene).front().weg[ebene];
         if (schritt.index != (schritt.element == voriger.element ? voriger.index + 1 : 1)) {
             throw std::invalid_argument("The given data contains gaps (see " + schritt.element->pfad + ").");
         }

@@ -52,6 +52,7 @@ TEST(DXMLWriter, RefusesDataThatWouldReadBackDifferently)
          "The given data contains gaps (see /Rechnung/Posten)."},
         {{Id("/Kopf/Notiz", {1, 0}), Id("/Kopf/Notiz", {1, 2})}, "gaps (see /Kopf/Notiz)"},
         {{Id("/Rechnung/Summe", {2, 1})}, "gaps (see /Rechnung)"},
+        {{Id("/Kopf/Name", {2, 1}), Id("/Rechnung/Posten/Text", {1, 2, 1})}, "gaps (see /Rechnung/Posten)"},
         {{Id("/Anlage/Gewinn", {1, 1}, 1), Id("/Anlage/Gewinn", {1, 1}, 2)}, "gaps (see /Anlage/Gewinn)"},
         {{Id("/Kopf/Name", {})}, "one index for each level"},
         {{Id("/Kopf/Name", {1, 1, 1})}, "one index for each level"},
