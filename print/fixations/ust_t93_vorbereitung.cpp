@@ -7,6 +7,9 @@
 #include "util/text/conversions.h"
 #include "util/version.h"
 
+#include <array>
+#include <utility>
+
 namespace zaro::ustt93 {
 
 using namespace print2;
@@ -15,7 +18,9 @@ namespace {
 
 constexpr const char* MitBeraterFeld = "/USt2A/Mitwirk/Mitwirk_Erkl/E3002602";
 
-constexpr std::pair<const char*, const char*> Mitwirkung[] = {
+using Mitwirkungsfelder = std::array<std::pair<const char*, const char*>, 7>;
+
+constexpr Mitwirkungsfelder Mitwirkung{{
     {"/USt2A/Mitwirk/Bearb/E3002501", "export.mitwirkung.nachname"},
     {"/USt2A/Mitwirk/Bearb/E3002502", "export.mitwirkung.vorname"},
     {"/USt2A/Mitwirk/Adr/E3002503", "export.mitwirkung.strasse"},
@@ -23,7 +28,18 @@ constexpr std::pair<const char*, const char*> Mitwirkung[] = {
     {"/USt2A/Mitwirk/Kanzlei/E3002506", "export.mitwirkung.mandantennummer"},
     {"/USt2A/Mitwirk/Kontakt/E3002508", "export.mitwirkung.freitext"},
     {"/USt2A/Mitwirk/Kanzlei/E3002509", "export.mitwirkung.bearbeiterk"},
-};
+}};
+
+/// The block at the end reads the adviser's own details first, and the firm's number last.
+constexpr Mitwirkungsfelder MitwirkungAmEnde{{
+    Mitwirkung[0],
+    Mitwirkung[1],
+    Mitwirkung[2],
+    Mitwirkung[3],
+    Mitwirkung[5],
+    Mitwirkung[6],
+    Mitwirkung[4],
+}};
 
 std::string_view waehleDokumentTyp(const iface::IAuftragsParameter& parameter, bool mitBerater)
 {
@@ -82,7 +98,7 @@ void UStT93Vorbereitung::exportMitwirkung(const FormatState& state, std::string_
 {
     const bool amEnde = istFZDoderKEeU(dokumentTyp);
     bool mitAngaben = false;
-    for (const auto& [feld, variable] : Mitwirkung) {
+    for (const auto& [feld, variable] : amEnde ? MitwirkungAmEnde : Mitwirkung) {
         mitAngaben |=
             exportDataField(state, feld, exportMap, std::string(variable) + (amEnde ? ".ende" : ""), true, "");
     }
