@@ -109,19 +109,27 @@ std::string renderPdf(IPrintDaten& daten, const ObjectFactory& factory, std::str
     const Fixations fixations = fixate(root, classes, run);
     defineGlobals(root, run);
 
-    DruckZeile body;
-    renderer.render(body);
-    if (body.elemente.empty()) {
-        root.fail("Die Vorlage druckt nichts");
-    }
+    // Every fixation cleans up, also after a failed render.
+    const auto cleanup = [&] {
+        for (const auto& fixation : fixations) {
+            fixation->cleanup(run.state());
+        }
+    };
     Document document;
-    const Node plainPage;
-    const auto seiten = root.all("seite");
-    writeDocument(seiten.empty() ? plainPage : seiten.front().get(), body, layouts, run, document);
-
-    for (const auto& fixation : fixations) {
-        fixation->cleanup(run.state());
+    try {
+        DruckZeile body;
+        renderer.render(body);
+        if (body.elemente.empty()) {
+            root.fail("Die Vorlage druckt nichts");
+        }
+        const Node plainPage;
+        const auto seiten = root.all("seite");
+        writeDocument(seiten.empty() ? plainPage : seiten.front().get(), body, layouts, run, document);
+    } catch (...) {
+        cleanup();
+        throw;
     }
+    cleanup();
     return document.save();
 }
 

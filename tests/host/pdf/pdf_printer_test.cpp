@@ -155,6 +155,16 @@ TEST_F(PdfPrinterTest, ExpandsTemplateTextButNeverValues)
     EXPECT_EQ(host.lines.back(), "0 cleanup");
 }
 
+TEST_F(PdfPrinterTest, CleansUpAlsoAfterAFailedRender)
+{
+    const std::string fixierung =
+        R"(<fixierungen typ="PDF"><fixierungsklasse klassenname="Fixierung" exportvariablen="e">
+                                       <variable varname="vorne" varstringwert="v"/>
+                                     </fixierungsklasse></fixierungen>)";
+    EXPECT_NE(print(vorlage("", "", fixierung)), Rueckgabe::Ok);
+    EXPECT_THAT(host.lines, testing::Contains("0 cleanup"));
+}
+
 TEST_F(PdfPrinterTest, ChoosesTheFirstAlternativeThatHolds)
 {
     const std::pair<const char*, bool> cases[] = {
